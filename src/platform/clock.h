@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/types.h"
+
+// Monotonic milliseconds since the program started. It wraps, so compare differences, never the values.
+u32 NowMs();
+
+void SleepMs(u32 duration);
+
+// From here on the clock stands still but for SleepMs, which advances it without waiting, and the frame timer posts
+// nothing: whoever drives the client posts the frames.
+void UseManualClock(u32 startMs);
+
+struct LocalTime
+{
+    int year = 0;
+    int month = 0; // 1..12
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+LocalTime CurrentLocalTime();
+u32 CalendarSeconds();
