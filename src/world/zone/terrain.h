@@ -1,0 +1,85 @@
+// The ground of the zone and every fixed object on it.
+#pragma once
+
+#include "platform/device.h"
+#include "render/camera.h"
+#include "world/zone/floor_index.h"
+#include "world/zone/light_map.h"
+#include "world/zone/map_geometry.h"
+
+#include <memory>
+#include <vector>
+
+// The ground is probed from this height.
+constexpr float GROUND_PROBE_HEIGHT = 500;
+
+class Terrain
+{
+public:
+    explicit Terrain(Device& device);
+
+    // Replaces the loaded map. Missing textures and a missing light map are logged and do not fail the load.
+    bool Load(std::string_view geometryPath, std::string_view textureFolder, std::string_view lightMapPath);
+    void Unload();
+
+    void SetFrustum(const FrustumPlanes& frustum) { m_frustum = frustum; }
+
+    // Chooses and orders what the three passes draw.
+    void Cull(const Vec3& dir, const Vec3& eye, float farDistance);
+
+    // Each returns the number of triangles drawn.
+    int DrawFloor();
+    int DrawObjects();
+    int DrawTransparent();
+
+    // The queries see only floor triangles that face upward. Without a hit the distance is NO_GROUND.
+    float GetDropDistance(const Vec3& point) const { return m_floorIndex.DropDistance(point); }
+    float GetRayDistance(const Vec3& origin, const Vec3& dir) const { return m_floorIndex.RayDistance(origin, dir); }
+    GroundHit FindGroundHit(const Vec3& point) const { return m_floorIndex.FindHit(point); }
+
+    // Far below any ground where there is none.
+    float GetGroundHeight(float x, float y) const
+    {
+        return GROUND_PROBE_HEIGHT - GetDropDistance({x, y, GROUND_PROBE_HEIGHT});
+    }
+
+    // The darkness at a hit, from 0 (brightest, or no light map) to 765.
+    int GetLightAt(const GroundHit& hit) const;
+
+private:
+    struct DrawChunk
+    {
+        BoundingSphere bounds;
+        std::unique_ptr<Mesh> mesh;
+        u32 textureSlot = NO_MAP_TEXTURE;
+        int triangleCount = 0;
+        bool floor = false;
+        bool transparent = false;
+    };
+
+    struct DrawEntry
+    {
+        const DrawChunk* chunk = nullptr;
+        float key = 0;
+    };
+
+    void LoadTextures(std::string_view folder);
+    void CreateMeshes(const std::vector<TerrainChunk>& chunks, bool floor);
+    void BeginPass();
+    void UseLightMap(bool use);
+    int Draw(const DrawChunk& chunk);
+
+    Device& m_device;
+    MapGeometry m_geometry;
+    FloorIndex m_floorIndex;
+    LightMap m_lightMap;
+    std::vector<std::unique_ptr<Texture>> m_textures;
+    std::vector<DrawChunk> m_chunks; // the floor chunks, then the object chunks
+
+    FrustumPlanes m_frustum;
+    std::vector<DrawEntry> m_floorList;
+    std::vector<DrawEntry> m_objectList;
+    std::vector<DrawEntry> m_transparentList;
+};
+
+inline std::unique_ptr<Terrain> g_pTerrain;

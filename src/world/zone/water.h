@@ -1,0 +1,56 @@
+// Lakes, rivers and the swamp: a waving grid whose texture cycles through its frames.
+#pragma once
+
+#include "platform/device.h"
+#include "render/camera.h"
+
+#include <string_view>
+#include <vector>
+
+struct WaterShape
+{
+    Vec2 cellSize;
+    float waveHeight = 0;
+    float waveSpeed = 0; // wave frames per call of Animate
+    Colour colour;
+};
+
+class WaterSurface
+{
+public:
+    explicit WaterSurface(Device& device) : m_device(device) {}
+
+    // Loads one of the 32 texture frames with the reader that the path's extension names.
+    bool LoadTexture(std::string_view path, int frame);
+
+    // A square grid of that many cells a side; an odd number is rounded up.
+    void BuildMesh(int cells, const WaterShape& shape);
+    void FreeMesh();
+
+    void Animate();
+    void SetFrustum(const FrustumPlanes& frustum) { m_frustum = frustum; }
+
+    // Draws the grid centred on the position, if it is in view. The world transform is the identity afterwards.
+    void Draw(const Vec3& position);
+
+private:
+    static constexpr int TEXTURE_FRAMES = 32;
+    static constexpr int WAVE_FRAMES = 30;
+
+    void BuildWaveFrames(int cells, const WaterShape& shape);
+    void BuildIndices(int cells);
+
+    Device& m_device;
+    FrustumPlanes m_frustum;
+    std::array<std::unique_ptr<Texture>, TEXTURE_FRAMES> m_textures;
+    std::array<std::vector<SpriteVertex>, WAVE_FRAMES> m_waveFrames;
+    std::vector<u16> m_indices;
+    float m_radius = 0;
+    float m_waveSpeed = 0;
+    float m_wavePhase = 0;
+    int m_waveFrame = 0;
+    int m_textureFrame = 0;
+};
+
+inline std::unique_ptr<WaterSurface> g_pWater;
+inline std::unique_ptr<WaterSurface> g_pSwamp;
