@@ -1,0 +1,10 @@
+// The run of messages in which the game server sends everything about the world.
+#pragma once
+
+#include "platform/types.h"
+
+#include <span>
+
+// Applies the messages in order. True when the batch was used up or ended at a type without a handler; false when a
+// message was refused, which drops the rest and undoes nothing.
+bool DispatchGameServerMessages(std::span<const u8> batch);
