@@ -1,0 +1,31 @@
+#include "sample/game.h"
+
+#include "sample/content/texts.h"
+
+#include <future>
+#include <vector>
+
+namespace sample
+{
+namespace
+{
+
+using Writer = void (*)(const std::filesystem::path& folder);
+
+// They share no file, so all run at once.
+constexpr Writer WRITERS[] = {
+    WriteTexts,
+};
+
+} // namespace
+
+void WriteGame(const std::filesystem::path& folder)
+{
+    std::vector<std::future<void>> running;
+    for (const Writer writer : WRITERS)
+        running.push_back(std::async(std::launch::async, writer, folder));
+    for (std::future<void>& writer : running)
+        writer.get();
+}
+
+} // namespace sample
