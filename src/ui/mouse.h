@@ -1,0 +1,52 @@
+// The cursor, the buttons, and what their messages do on every screen.
+#pragma once
+
+#include "platform/types.h"
+
+inline int g_iCursorX = 0;
+inline int g_iCursorY = 0;
+inline int g_iPrevCursorX = 0;
+inline int g_iPrevCursorY = 0;
+
+// Where the cursor is held during a thumb drag, with the thumb at offset 0.
+inline int g_iGrabX = 0;
+inline int g_iGrabY = 0;
+
+// The program moved the cursor itself: the next move message is ignored.
+inline bool g_bCursorWarped = false;
+
+inline bool g_bRightHeld = false;
+
+// Above 0 while the left button is held.
+inline int g_nLeftHeldFrames = 0;
+
+inline Point CursorPos()
+{
+    return {g_iCursorX, g_iCursorY};
+}
+
+inline bool IsLeftHeld()
+{
+    return g_nLeftHeldFrames > 0;
+}
+
+void OnMouseMove(Point pos);
+void OnMouseWheel(int delta);
+void OnLButtonDown(Point pos);
+void OnLButtonUp(Point pos);
+void OnLButtonDblClk(Point pos);
+void OnRButtonDown(Point pos);
+void OnRButtonUp();
+void OnRButtonDblClk(Point pos);
+
+// Once a frame: a held left button repeats its walk, spinner or stat arrow.
+void RepeatHeldButton();
+
+// Posts a move to where the cursor is, so that hover and highlights are worked out again.
+void RefreshHover();
+
+// The left button counts as released and its repeat ends.
+void ResetHeldButton();
+
+// No button is held, no thumb is dragged, and no panel is hovered or grabbed.
+void ResetMouseState();

@@ -1,0 +1,36 @@
+// Starting a skill or an item, and waiting for the player to click its target.
+#pragma once
+
+#include "platform/types.h"
+
+enum TargetingMode : u8
+{
+    TARGETING_NONE = 0,
+    TARGETING_SKILL = 1,
+    TARGETING_ITEM = 2,
+};
+
+inline bool g_bTargeting = false;
+inline TargetingMode g_byTargetingMode = TARGETING_NONE;
+inline u16 g_wTargetingSlot = 0; // a skill row or an inventory slot, by the mode
+inline u16 g_wTargetingSkillId = 0;
+
+// The level that the waiting skill is used at, and the bounds for the wheel; all 0 without a choice of level.
+inline u8 g_byChosenLevel = 0;
+inline u8 g_byChosenLevelMin = 0;
+inline u8 g_byChosenLevelMax = 0;
+
+// Both are refused while the own actor is dead, casting or using a skill.
+bool BeginSkillUse(int skillRow, int level);
+bool BeginItemTargeting(int slot);
+
+// Whether a skill waits for its target and has one of those flags.
+bool WaitingSkillHas(u32 flags);
+
+// Sends the waiting skill or item at what picking found, when that is a target it accepts.
+void UseOnPickedTarget();
+
+void EndTargeting();
+
+// As EndTargeting, and forgets the chosen level.
+void ResetTargeting();
