@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,3 +30,6 @@ bool RenameFile(std::string_view from, std::string_view to);
 
 // True also when the folder already exists.
 bool MakeFolder(std::string_view path);
+
+// The system's name of the folder that paths are relative to, to show to the user.
+std::string CurrentFolderName();

@@ -1,6 +1,7 @@
 // The one queue through which everything reaches the client.
 #pragma once
 
+#include "platform/input_method.h"
 #include "platform/types.h"
 
 #include <optional>
@@ -63,6 +64,15 @@ enum class MessageType : u8
     KeyDown, // repeats while the key is held
     KeyUp,
     Char, // one Big5 byte; a double-byte character arrives as two
+    ImeStartComposition,
+    ImeComposition,
+    ImeResult,
+    ImeEndComposition,
+    ImeOpenCandidates,
+    ImeChangeCandidates,
+    ImeCloseCandidates,
+    ImeSwitchedOff,
+    InputLanguageChange,
     MouseMove,
     LeftDown,
     LeftUp,
@@ -88,6 +98,7 @@ struct WindowMessage
     int wheelDelta = 0; // WHEEL_NOTCH per notch away from the user
     int socket = 0;
     SocketEvent socketEvent = SocketEvent::Readable;
+    ImeReport ime;
 };
 
 // May be called from any thread.
@@ -95,6 +106,9 @@ void PostWindowMessage(const WindowMessage& message);
 
 // The next message, or nothing when none is waiting.
 std::optional<WindowMessage> PollWindowMessage();
+
+// Takes the next message only when it is a Char.
+std::optional<char> PollCharacter();
 
 // Sleeps until a message is waiting.
 void WaitForWindowMessage();

@@ -1,0 +1,59 @@
+// What the client is told at start-up and what it remembers between runs.
+#pragma once
+
+#include "common/fixed_text.h"
+
+#include <array>
+
+struct LoginServer
+{
+    FixedText<64> address; // dotted or a host name; empty for a row that IPData.ini leaves out
+    u16 port = 0;
+};
+
+inline std::array<LoginServer, 3> g_aLoginServers;
+
+// What must equal the servers'. Each text always fills its field; IPData.ini may replace it.
+struct ProtocolSettings
+{
+    FixedText<6> loginKey = "Amber";
+    FixedText<7> gameKey = "Willow";
+    FixedText<18> loginGreeting = "OrvaneLoginServer";
+    FixedText<17> gameGreeting = "OrvaneGameServer";
+    FixedText<13> clientTag = "OrvaneClient";
+    FixedText<11> accountTag = "AskAccount";
+};
+
+inline ProtocolSettings g_Protocol;
+inline FixedText<256> g_szWebAddress = "https://orvane.example/";
+
+// The first three bytes of Patch.ver.
+inline std::array<u8, 3> g_abyClientVersion{};
+
+inline FixedText<128> g_szCaption;
+
+inline FixedText<21> g_szAccount;
+inline FixedText<11> g_szPassword; // never stored, never logged
+inline bool g_bKeepLoginId = false;
+
+// The message texts, the stored options and the login servers. False when there are no message texts.
+bool LoadConfiguration();
+
+// The protocol words and the web address. A wrong one is logged, so the error log must be ready.
+void LoadProtocolSettings();
+
+// Switches the particles as the player asked; unlike what low-performance mode forces, this is saved.
+void SetParticlesByChoice(bool enabled);
+
+void LoadLoginSettings();
+
+// Does nothing before a login ID has been entered.
+void SaveLoginSettings();
+
+// Stores g_szAccount as the login ID to remember.
+void SaveLoginId();
+
+// The whisper names, short-cuts and skill levels of the chosen character on the chosen server.
+void LoadCharacterSettings();
+void SaveCharacterSettings();
+void DeleteCharacterSettings();

@@ -1,0 +1,41 @@
+// The user's settings: named values under key paths, kept in $XDG_CONFIG_HOME/orvane/settings.ini.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One key as the file held it when the object was made. Changes reach the file with Save, all in one write.
+class RegistryKey
+{
+public:
+    // The names along the path are Big5 and may hold any bytes.
+    explicit RegistryKey(std::initializer_list<std::string_view> path);
+    ~RegistryKey();
+
+    // Nothing when the value is absent or no number.
+    std::optional<int> ReadNumber(std::string_view name) const;
+
+    // A value outside lowest..highest counts as absent.
+    std::optional<int> ReadNumber(std::string_view name, int lowest, int highest) const;
+
+    // Empty when the value is absent.
+    std::string ReadText(std::string_view name) const;
+
+    void WriteNumber(std::string_view name, int value);
+    void WriteText(std::string_view name, std::string_view text);
+
+    // Removes the key with all its values.
+    void Delete();
+
+    // When it fails or is interrupted, the old file stays whole.
+    bool Save() const;
+
+private:
+    struct File;
+
+    std::unique_ptr<File> m_file;
+    std::string m_section;
+};
