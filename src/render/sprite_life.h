@@ -1,0 +1,44 @@
+// What particles and damage numbers have in common: a life in frames, a colour that ramps over it, and a place.
+#pragma once
+
+#include "render/particle_desc.h"
+
+class SpriteLife
+{
+public:
+    SpriteLife() = default;
+    SpriteLife(int frames, Fades fades, const Colour& start, const Colour& end);
+
+    // Ages by one frame; false once all its frames have been shown.
+    bool Advance();
+
+    int Age() const { return m_age; }
+
+    // These two are defined once Advance has answered true.
+    float Progress() const { return static_cast<float>(m_age) / static_cast<float>(m_frames); }
+    u32 PackedColour() const;
+
+private:
+    float FadeFactor() const;
+
+    int m_frames = 0;
+    int m_age = 0;
+    Fades m_fades;
+    Colour m_start;
+    Colour m_end;
+};
+
+// Turns a quad in the y-z plane toward a camera with these angles.
+Mat4 FacingCamera(float yaw, float pitch);
+
+// Sets the blend and the depth test for one sprite.
+void SetSpriteStates(bool additive, bool depthTest);
+
+// Moves a quad's vertices to the transformed corners.
+void PlaceQuad(SpriteQuad& quad, const QuadCorners& corners, const Mat4& matrix);
+
+// The texture coordinates of a rectangle of pixels.
+constexpr UvRect PixelsToUv(Vec2 textureSize, float width, float height, float left, float top)
+{
+    return {left / textureSize.x, top / textureSize.y, (left + width) / textureSize.x, (top + height) / textureSize.y};
+}

@@ -1,0 +1,72 @@
+// The running instances that show a skill and time its hits.
+#pragma once
+
+#include "common/lookup.h"
+#include "platform/vertices.h"
+#include "world/effects/hits.h"
+
+#include <span>
+#include <string_view>
+
+constexpr int MAX_SKILL_EFFECTS = 128;
+constexpr int EFFECT_TRACKS = 8;
+constexpr int NO_EFFECT_SLOT = -1;
+
+// The sprite set of a skill: Effect\<name> and Data\<name>.cd6, loaded into slot 1..20.
+struct EffectDef
+{
+    int m_iSlot = NO_EFFECT_SLOT;
+    std::string_view m_szName;
+};
+
+// NO_EFFECT_SLOT and no name for a skill that has no set.
+EffectDef EffectDefOf(int skill);
+
+struct SkillEffect
+{
+    bool m_bInUse = false;
+    bool m_bApplyOnEnd = false;                      // the targets' hits are shown when this instance ends
+    int m_iDelay = 0;                                // frames
+    int m_iDuration = 0;                             // frames, of an instance without a sprite set
+    std::array<int, EFFECT_TRACKS> m_aiTrackFrame{}; // without a set, the first counts the frames run
+    std::array<int, EFFECT_TRACKS> m_aiTrackTicks{};
+    int m_iEffectSlot = NO_EFFECT_SLOT;
+    Vec3 m_vPos;
+    Vec3 m_vVelocity;
+    u16 m_wSkill = 0;
+    u16 m_wCaster = NO_SLOT;
+    u16 m_wAnchor = NO_SLOT; // an actor slot; for a chain, the number of the link
+    int m_nTargets = 0;
+    std::array<u16, MAX_HIT_TARGETS + 1> m_awTargetSlot{}; // a chain starts with its caster
+    std::array<u16, MAX_HIT_TARGETS + 1> m_awValue{};
+    std::array<bool, EFFECT_TRACKS> m_abTrackVisible{};
+    std::array<SpriteQuad, EFFECT_TRACKS> m_aVertex{};
+};
+
+inline std::array<SkillEffect, MAX_SKILL_EFFECTS> g_aSkillEffects;
+
+struct SkillResult
+{
+    u16 casterId = NO_ID;
+    u16 skill = 0;
+    u16 level = 0;
+    u16 x = 0;
+    u16 y = 0;
+    u16 radius = 0;
+    std::span<const HitTarget> targets; // at most MAX_HIT_TARGETS count
+};
+
+// The caller has loaded the skill's sprite set. A full pool starts fewer instances.
+void SpawnSkillEffect(const SkillResult& result);
+
+void SpawnLogoutEffect(const Vec3& point);
+
+// Runs every instance for one frame, fills the effect draw list and dims the scene material.
+void UpdateSkillEffects();
+
+// Set by every running effect that darkens the scene; the world frame clears it before the updates.
+inline bool g_bSceneDimRequest = false;
+inline float g_fSceneDim = 1;
+
+// Full brightness, no request, and the zone's material as the scene's.
+void ResetSceneDim();
