@@ -10,6 +10,8 @@
 class MusicPlayer
 {
 public:
+    ~MusicPlayer();
+
     // Replaces what is playing. A file that is missing or cannot be decoded plays nothing.
     void Play(std::string_view path);
 
