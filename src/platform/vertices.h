@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <span>
 
 constexpr u32 OPAQUE_WHITE = 0xFFFFFFFF;
 
@@ -32,6 +33,10 @@ struct TerrainVertex
     Vec2 uv;
     Vec2 lightMapUv;
 };
+
+// Gives each vertex the mean of its triangles' normals, weighted by their angles at it; an unused vertex gets zero.
+// Every index must be below the number of vertices.
+void ComputeNormals(std::span<TerrainVertex> vertices, std::span<const u16> indices);
 
 // The corner order of every quad.
 enum Corner

@@ -1,0 +1,81 @@
+// Draws all text. A text is rendered into a texture once and then costs one quad for as long as it is cached.
+#pragma once
+
+#include "common/fixed_text.h"
+#include "platform/device.h"
+#include "render/fonts.h"
+#include "render/text_colours.h"
+#include "render/text_lines.h"
+
+#include <vector>
+
+enum TextStyle
+{
+    TEXT_STYLE_PLAIN = 0,
+    TEXT_STYLE_SHADOW = 1,
+    TEXT_STYLE_OUTLINE = 2,
+};
+
+constexpr int NO_TEXT_ENTRY = -1;
+
+// Colours are 0x00BBGGRR, and pure black is transparent. A text that reaches past the picture's edge is not drawn.
+// Drawing leaves point filtering on and the depth test off; stage 0 keeps its texture. Each call returns the cache
+// entry that holds the text, or NO_TEXT_ENTRY for a text that is empty, too large, or finds the cache full.
+class TextRenderer
+{
+public:
+    static constexpr int CACHE_SIZE = 64;
+
+    // The font must outlive its selection.
+    explicit TextRenderer(const Font& font) : m_font(&font) {}
+    void SelectFont(const Font& font) { m_font = &font; }
+
+    // Once per frame, before anything is drawn.
+    void AgeCache();
+
+    // Breaks lines at line feeds.
+    int DrawText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, std::string_view text);
+
+    // Breaks lines every lineBytes bytes instead; what does not fit into maxLines is dropped.
+    int DrawWrappedText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int lineBytes, int maxLines,
+                        std::string_view text);
+
+    // Draws one line of the text; nothing for a line that it does not have.
+    int DrawTextLine(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int line, std::string_view text);
+
+private:
+    struct Look
+    {
+        const Font* font = nullptr;
+        TextStyle style = TEXT_STYLE_PLAIN;
+        u32 colour = 0;
+        u32 shadow = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    struct TextCacheEntry
+    {
+        std::unique_ptr<Texture> texture;
+        Look look;
+        int age = 0;
+        int lineCount = 0;
+        int width = 0;
+        int height = 0;
+        FixedText<MAX_TEXT_BYTES + 1> text; // empty when the entry is free
+    };
+
+    template <typename CutIntoLines>
+    TextCacheEntry* FindOrRender(const Look& look, std::string_view text, CutIntoLines cutIntoLines);
+    TextCacheEntry* FindCached(const Look& look, std::string_view text);
+    TextCacheEntry* PickSlot();
+    bool Render(TextCacheEntry& entry, const TextLines& lines);
+    int DrawEntry(TextCacheEntry* entry, Point pos, int alpha);
+    int DrawBand(TextCacheEntry& entry, int top, int height, Point pos, int alpha);
+
+    const Font* m_font;
+    std::array<TextCacheEntry, CACHE_SIZE> m_cache;
+    std::vector<u32> m_pixels;
+};
+
+inline std::unique_ptr<TextRenderer> g_pTextRenderer;
