@@ -84,7 +84,7 @@ public:
     // One frame of every number's life. Returns how many are visible.
     int Update(float yaw, float pitch, const Vec3& direction);
 
-    // The caller binds the glyph texture and sets the source blend.
+    // The caller binds the glyph texture.
     void Draw() const;
 
     void Clear();

@@ -31,8 +31,19 @@ private:
 // Turns a quad in the y-z plane toward a camera with these angles.
 Mat4 FacingCamera(float yaw, float pitch);
 
-// Sets the blend and the depth test for one sprite.
+// The render states of a run of tinted sprites. The blend and the depth test stay as the last sprite set them.
+void BeginSprites();
 void SetSpriteStates(bool additive, bool depthTest);
+void EndSprites();
+
+// The way a quad in the y-z plane faces.
+constexpr Vec3 SPRITE_NORMAL{1, 0, 0};
+
+// The corners of an upright rectangle at that x, with y to the right and z up.
+constexpr QuadCorners UprightRect(float x, float left, float right, float bottom, float top)
+{
+    return {{{x, right, top}, {x, left, top}, {x, right, bottom}, {x, left, bottom}}};
+}
 
 // Moves a quad's vertices to the transformed corners.
 void PlaceQuad(SpriteQuad& quad, const QuadCorners& corners, const Mat4& matrix);

@@ -49,6 +49,3 @@ void RunHitReaction(Actor& target, const ActorEvent& event);
 
 // Whether a scheduled hit or a damaging projectile is still on its way; a dead actor stays up until none is.
 bool HasPendingHits(const Actor& actor);
-
-// Lets a dead actor fall once nothing is on its way to it any more.
-void FinishPendingDeath(Actor& actor);

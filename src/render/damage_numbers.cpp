@@ -1,0 +1,139 @@
+#include "render/damage_numbers.h"
+
+#include "common/lookup.h"
+#include "render/render_device.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace
+{
+constexpr int MAX_SHOWN_VALUE = 999'999;
+constexpr float SPECIAL_GLYPH_DIGIT_WIDTHS = 4;
+
+bool IsKeyDone(const ScaleKey& key, float scale)
+{
+    switch (key.m_iMode)
+    {
+    case SCALE_KEY_WHILE_EQUAL: return scale != key.m_fTarget;
+    case SCALE_KEY_UNTIL_ABOVE: return scale >= key.m_fTarget;
+    default: return scale <= key.m_fTarget;
+    }
+}
+
+void RunScaleKeys(DamageNumber& number)
+{
+    const ScaleKey* key = EntryAt(number.m_desc.m_aScaleKey, number.m_iKey);
+    if (!key || key->m_iMode == SCALE_KEY_STOP)
+        return;
+    if (IsKeyDone(*key, number.m_fScale))
+        ++number.m_iKey;
+    else
+        number.m_fScale += key->m_fStep;
+}
+
+// Returns the new position in the world.
+Vec3 Move(DamageNumberDesc& desc)
+{
+    desc.m_vVelocity += desc.m_vAccel;
+    desc.m_vPos += desc.m_vVelocity;
+    return desc.m_pvAttach ? *desc.m_pvAttach + desc.m_vPos : desc.m_vPos;
+}
+
+void BuildGlyphs(DamageNumber& number, const Mat4& facing, const Vec3& pos)
+{
+    const DamageNumberDesc& desc = number.m_desc;
+    const Mat4 world = desc.m_matTransform.value_or(Mat4{}) * (desc.m_bBillboard ? facing : Mat4{}) * Translation(pos);
+    const float halfHeight = number.m_fScale / 2;
+    const float width = number.m_fScale * (desc.m_iGlyphType == DAMAGE_GLYPH_SPECIAL ? SPECIAL_GLYPH_DIGIT_WIDTHS : 1);
+
+    float left = -static_cast<float>(number.m_nGlyphs) * width / 2;
+    for (SpriteQuad& quad : std::span(number.m_aVertex).first(number.m_nGlyphs))
+    {
+        PlaceQuad(quad, UprightRect(0, left, left + width, -halfHeight, halfHeight), world);
+        SetQuadNormal(quad, SPRITE_NORMAL);
+        SetQuadColour(quad, number.m_life.PackedColour());
+        left += width;
+    }
+}
+} // namespace
+
+void DamageNumbers::SetDigitUV(int glyph, float textureWidth, float textureHeight, float width, float height,
+                               float left, float top)
+{
+    if (UvRect* uv = EntryAt(m_glyphs, glyph))
+        *uv = PixelsToUv({textureWidth, textureHeight}, width, height, left, top);
+}
+
+void DamageNumbers::SetSpecialUV(float textureWidth, float textureHeight, float width, float height, float left,
+                                 float top)
+{
+    m_afSpecialUV = PixelsToUv({textureWidth, textureHeight}, width, height, left, top);
+}
+
+void DamageNumbers::Spawn(const DamageNumberDesc& desc)
+{
+    const auto number = std::find_if(m_numbers.begin(), m_numbers.end(), [](const auto& n) { return !n.m_bInUse; });
+    if (number == m_numbers.end())
+        return;
+
+    *number = {.m_bInUse = true, .m_desc = desc};
+    number->m_life = SpriteLife(desc.m_iLife.Draw(), desc.m_iFade, desc.m_afStartColour,
+                                desc.m_afEndColour.value_or(desc.m_afStartColour));
+    number->m_fScale = static_cast<float>(desc.m_iScale.Draw()) * 0.1f;
+    if (desc.m_iGlyphType == DAMAGE_GLYPH_SPECIAL)
+        SetQuadUv(number->m_aVertex[number->m_nGlyphs++], m_afSpecialUV);
+    else
+        SetDigits(*number, std::clamp(desc.m_iValue, 0, MAX_SHOWN_VALUE));
+}
+
+void DamageNumbers::SetDigits(DamageNumber& number, int value) const
+{
+    std::array<char, MAX_DAMAGE_DIGITS> text{};
+    const char* end = std::to_chars(text.begin(), text.end(), value).ptr;
+    for (const char digit : std::string_view(text.data(), end))
+        SetQuadUv(number.m_aVertex[number.m_nGlyphs++], m_glyphs[digit - '0']);
+}
+
+int DamageNumbers::Update(float yaw, float pitch, const Vec3& direction)
+{
+    const Mat4 facing = FacingCamera(yaw, pitch);
+    m_nVisible = 0;
+    for (DamageNumber& number : m_numbers)
+    {
+        number.m_bInUse = number.m_bInUse && number.m_life.Advance();
+        if (!number.m_bInUse)
+            continue;
+        const Vec3 pos = Move(number.m_desc);
+        RunScaleKeys(number);
+        BuildGlyphs(number, facing, pos);
+        if (m_frustum.Contains(pos, number.m_fScale))
+            m_aSortEntry[m_nVisible++] = {&number, Dot(pos, direction)};
+    }
+
+    // The newest numbers lie on top.
+    const auto order = [](const SortEntry& entry) { return std::pair(entry.number->m_life.Age(), entry.depth); };
+    std::sort(m_aSortEntry.begin(), m_aSortEntry.begin() + m_nVisible,
+              [&](const SortEntry& a, const SortEntry& b) { return order(a) > order(b); });
+    return m_nVisible;
+}
+
+void DamageNumbers::Draw() const
+{
+    BeginSprites();
+    for (const SortEntry& entry : std::span(m_aSortEntry).first(m_nVisible))
+    {
+        const DamageNumber& number = *entry.number;
+        SetSpriteStates(number.m_desc.m_bAdditive, number.m_desc.m_bDepthTest);
+        for (const SpriteQuad& quad : std::span(number.m_aVertex).first(number.m_nGlyphs))
+            g_pDevice->DrawQuad(quad);
+    }
+    EndSprites();
+}
+
+void DamageNumbers::Clear()
+{
+    for (DamageNumber& number : m_numbers)
+        number.m_bInUse = false;
+    m_nVisible = 0;
+}

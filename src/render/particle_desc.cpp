@@ -1,0 +1,19 @@
+#include "render/particle_desc.h"
+
+#include "common/angles.h"
+#include "common/random.h"
+
+int RandomRange::Draw() const
+{
+    return min == max ? max : min + RandomBelow(max - min);
+}
+
+float RandomAngle()
+{
+    return static_cast<float>(RandomBelow(3600)) * 0.1f * RADIANS_PER_DEGREE;
+}
+
+Mat4 FlatOnGround()
+{
+    return RotationY(-90 * RADIANS_PER_DEGREE);
+}
