@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>

@@ -33,32 +33,42 @@ public:
     float RayDistance(const Vec3& origin, const Vec3& dir) const;
 
 private:
-    // A triangle, with the part of the ground plane in which the downward queries try it.
-    struct Candidate
+    // A rectangle of the ground plane, with its edges.
+    struct Area
     {
         Vec2 min;
         Vec2 max;
-        u16 chunk = 0;
-        u16 triangle = 0;
 
+        static Area Around(const BoundingSphere& sphere);
+        Area Within(const Area& other) const;
+        Area With(const Area& other) const;
+        bool IsValid() const { return min.x <= max.x && min.y <= max.y; }
         bool Covers(const Vec3& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     };
 
+    // A triangle, and where the downward queries try it: within its own bounds and its chunk's.
+    struct Candidate
+    {
+        Area square;
+        u16 chunk = 0;
+        u16 triangle = 0;
+    };
+
+    GroundHit Drop(const Vec3& point, double minDeterminant) const;
     void CollectCandidates();
     void ChooseGrid();
+    void SetSide(int cells);
+    size_t CountEntries() const;
     void FillCells();
+    Rect CellsUnder(const Area& area) const;
     int Column(float x) const;
     int Row(float y) const;
-    template <typename Visit>
-    void ForEachCell(const Candidate& candidate, Visit visit) const;
-    template <typename Visit>
-    void ForEachCandidateAt(const Vec3& point, Visit visit) const;
 
     std::span<const TerrainChunk> m_chunks;
     std::vector<Candidate> m_candidates;
-    Vec2 m_origin;
+    Area m_extent;
+    int m_side = 0; // cells along each axis
     Vec2 m_cellsPerUnit;
-    int m_side = 0;               // cells along each axis
-    std::vector<u32> m_cellStart; // cell n lists m_cellEntries from entry n up to entry n + 1
+    std::vector<u32> m_cellStart; // cell n lists m_cellEntries from element n up to element n + 1
     std::vector<u32> m_cellEntries;
 };

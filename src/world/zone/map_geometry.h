@@ -35,6 +35,11 @@ struct TerrainChunk
     bool transparent = false;
     std::vector<TerrainVertex> vertices;
     std::vector<MapTriangle> triangles;
+
+    std::array<Vec3, 3> CornersOf(const MapTriangle& triangle) const
+    {
+        return {vertices[triangle.index[0]].pos, vertices[triangle.index[1]].pos, vertices[triangle.index[2]].pos};
+    }
 };
 
 struct MapGeometry
@@ -45,4 +50,4 @@ struct MapGeometry
 };
 
 // Nothing, after logging why, for a file that is malformed. The vertices' normals are computed from the triangles.
-std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> file);
+std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> bytes);
