@@ -1,9 +1,6 @@
 // The sequence of updates that makes one frame in the world.
 #pragma once
 
-// The bank list is to be requested at the end of this frame.
-inline bool g_bBankListPending = false;
-
 // At world entry: the first frame measures its time from here.
 void ResetWorldClock();
 

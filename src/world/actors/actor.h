@@ -7,6 +7,8 @@
 #include "platform/vertices.h"
 #include "world/picking.h"
 
+#include <span>
+
 enum ActorKind
 {
     ACTOR_KIND_NONE = 0,
@@ -207,6 +209,17 @@ inline u16 g_wOwnSlot = NO_SLOT;
 
 // The own actor's heading as of the last update.
 inline float g_fOwnHeading = 0;
+
+// Every slot that can hold a record, in use or not.
+inline std::span<Actor> ActorSlots()
+{
+    return std::span(g_pActorTable).subspan(1);
+}
+
+inline Vec2 GroundPos(const Actor& actor)
+{
+    return {actor.m_vPos.x, actor.m_vPos.y};
+}
 
 // Frees every slot, forgets the own actor and empties the actors' draw list and the cast markers.
 void ClearActors();

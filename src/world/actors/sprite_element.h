@@ -87,3 +87,6 @@ std::optional<float> EvalSpriteElement(const SpriteElement& element, const Sprit
 
 // Moves the quad's corners by a matrix without perspective.
 void TransformQuad(SpriteQuad& quad, const Mat4& matrix);
+
+// Lays the quad's corners in a level square about the centre.
+void PlaceFlatQuad(SpriteQuad& quad, const Vec3& centre, float halfWidth);
