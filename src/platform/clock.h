@@ -11,6 +11,12 @@ void SleepMs(u32 duration);
 // nothing: whoever drives the client posts the frames.
 void UseManualClock(u32 startMs);
 
+// The one timer calls the function on a thread of its own. Ticks that were missed are not made up for.
+void StartPeriodicTimer(u32 periodMs, void (*onTick)());
+
+// No tick runs once this has returned.
+void StopPeriodicTimer();
+
 struct LocalTime
 {
     int year = 0;

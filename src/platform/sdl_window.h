@@ -11,6 +11,11 @@ SDL_Window* MainSdlWindow();
 // Replaces the window by a like one, so that the OpenGL driver is chosen anew. No context may exist.
 bool RecreateSdlWindow();
 
+// Whether anyone can see what the program shows.
+bool HasDisplay();
+
+bool IsFullScreen();
+
 // Where the picture lies in the window, in the pixels that OpenGL draws.
 PictureArea PictureInDrawable();
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 // Connects to the desktop. From here on SIGTERM and SIGINT arrive as a Close.
-bool StartWindowSystem();
+bool StartWindowSystem(bool fullScreen);
 
-// Creates the window hidden: the size of the picture and centred, or covering the desktop.
-bool OpenMainWindow(std::string_view title, bool fullScreen);
+// Creates the window hidden: the size of the picture and centred, or in full screen covering the desktop.
+bool OpenMainWindow(std::string_view title);
 
 // Destroys the window and leaves the desktop. The device must be gone by then.
 void CloseMainWindow();

@@ -1,0 +1,197 @@
+#include "platform/files.h"
+
+#include "platform/big5.h"
+#include "platform/system_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class OpenFile
+{
+public:
+    // Without O_NONBLOCK a pipe in a file's place would hang the open.
+    OpenFile(const fs::path& file, int flags) : m_descriptor(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666))
+    {
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    ~OpenFile()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+
+    // Nothing unless a regular file is open.
+    std::optional<u64> Size() const
+    {
+        struct stat status = {};
+        if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return status.st_size;
+    }
+
+    std::optional<std::span<u8>> Read(std::span<u8> buffer) const
+    {
+        size_t filled = 0;
+        while (filled < buffer.size())
+        {
+            const ssize_t count = TEMP_FAILURE_RETRY(read(m_descriptor, &buffer[filled], buffer.size() - filled));
+            if (count < 0)
+                return std::nullopt;
+            if (count == 0)
+                break;
+            filled += count;
+        }
+        return buffer.first(filled);
+    }
+
+    bool Write(std::string_view bytes) const
+    {
+        while (m_descriptor >= 0 && !bytes.empty())
+        {
+            const ssize_t count = TEMP_FAILURE_RETRY(write(m_descriptor, bytes.data(), bytes.size()));
+            if (count <= 0)
+                return false;
+            bytes.remove_prefix(count);
+        }
+        return m_descriptor >= 0;
+    }
+
+    bool Sync() const { return fsync(m_descriptor) == 0; }
+
+private:
+    int m_descriptor;
+};
+
+// A backslash that is the second byte of a character separates nothing; a slash is never such a byte.
+std::string_view TakeName(std::string_view& path)
+{
+    size_t end = 0;
+    while (end < path.size() && path[end] != '\\')
+        end += CharacterSizeAt(path, end);
+    const std::string_view name = path.substr(0, std::min(end, path.find('/')));
+    path.remove_prefix(std::min(name.size() + 1, path.size()));
+    return name;
+}
+
+bool EqualButForCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// A name may be on the disk in UTF-8 or, when an archiver left it alone, in Big5. A new one gets UTF-8.
+fs::path FindEntry(const fs::path& folder, std::string_view big5)
+{
+    const std::string utf8 = Big5ToUtf8(big5);
+    std::error_code error;
+    if (fs::exists(folder / utf8, error))
+        return folder / utf8;
+
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+    {
+        const std::string name = entry->path().filename();
+        if (EqualButForCase(name, utf8) || EqualButForCase(Big5ToUtf8(name), utf8))
+            return entry->path();
+    }
+    return folder / utf8;
+}
+
+// Empty, which no call accepts, for a path that is none.
+fs::path Resolve(std::string_view path)
+{
+    if (path.empty() || path.find('\0') != path.npos)
+        return {};
+
+    fs::path resolved = path.starts_with('/') ? "/" : ".";
+    while (!path.empty())
+    {
+        if (const std::string_view name = TakeName(path); !name.empty() && name != ".")
+            resolved = FindEntry(resolved, name);
+    }
+    return resolved;
+}
+
+} // namespace
+
+std::optional<std::vector<u8>> LoadSystemFile(const fs::path& file, size_t maxBytes)
+{
+    const OpenFile in(file, O_RDONLY);
+    const auto size = in.Size();
+    if (!size)
+        return std::nullopt;
+
+    std::vector<u8> bytes(std::min<u64>(*size, maxBytes));
+    const auto filled = in.Read(bytes);
+    if (!filled)
+        return std::nullopt;
+    bytes.resize(filled->size());
+    return bytes;
+}
+
+bool ReplaceSystemFile(const fs::path& file, std::string_view bytes, Durability durability)
+{
+    const fs::path temporary = file.native() + "." + std::to_string(getpid()) + ".tmp";
+    const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out.Write(bytes) && (durability == Durability::Cached || out.Sync()) &&
+        rename(temporary.c_str(), file.c_str()) == 0)
+        return true;
+
+    unlink(temporary.c_str());
+    return false;
+}
+
+std::optional<u64> FileSize(std::string_view path)
+{
+    std::error_code error;
+    const u64 size = fs::file_size(Resolve(path), error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::vector<u8>> LoadFile(std::string_view path, size_t maxBytes)
+{
+    return LoadSystemFile(Resolve(path), maxBytes);
+}
+
+std::optional<std::span<u8>> LoadFileInto(std::string_view path, std::span<u8> buffer)
+{
+    const OpenFile in(Resolve(path), O_RDONLY);
+    return in.Size() ? in.Read(buffer) : std::nullopt;
+}
+
+bool SaveFile(std::string_view path, std::string_view bytes)
+{
+    return ReplaceSystemFile(Resolve(path), bytes, Durability::Cached);
+}
+
+bool AppendToFile(std::string_view path, std::string_view bytes)
+{
+    return OpenFile(Resolve(path), O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+bool RenameFile(std::string_view from, std::string_view to)
+{
+    return rename(Resolve(from).c_str(), Resolve(to).c_str()) == 0;
+}
+
+bool MakeFolder(std::string_view path)
+{
+    const fs::path folder = Resolve(path);
+    std::error_code error;
+    return fs::create_directory(folder, error) || fs::is_directory(folder, error);
+}
+
+std::string CurrentFolderName()
+{
+    std::error_code error;
+    return fs::current_path(error);
+}

@@ -1,0 +1,186 @@
+#include "platform/registry.h"
+
+#include "platform/big5.h"
+#include "platform/system_files.h"
+
+#include <SimpleIni.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr size_t MAX_FILE_SIZE = 16 << 20;
+constexpr std::string_view BYTE_ORDER_MARK = "\uFEFF";
+constexpr std::string_view BLANKS = " \t\r";
+constexpr std::string_view RESERVED = "%[]\\\"";
+constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+constexpr size_t ESCAPE_SIZE = 3;
+
+// Empty when the user has no home. A link is followed, so that a save does not replace it.
+fs::path SettingsFile()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::error_code error;
+    if (configHome && *configHome)
+        return fs::weakly_canonical(fs::path(configHome) / "orvane/settings.ini", error);
+    return home ? fs::weakly_canonical(fs::path(home) / ".config/orvane/settings.ini", error) : fs::path();
+}
+
+// The parser skips a line that it does not understand, and a save would then lose that line.
+bool IsWellFormed(std::string_view text)
+{
+    if (text.find('\0') != text.npos)
+        return false;
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+
+    while (!text.empty())
+    {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        line.remove_prefix(std::min(line.find_first_not_of(BLANKS), line.size()));
+        const bool isRemark = line.empty() || line.starts_with(';') || line.starts_with('#');
+        if (!isRemark && line.find(line.starts_with('[') ? ']' : '=') == line.npos)
+            return false;
+    }
+    return true;
+}
+
+bool KeepAside(const fs::path& file)
+{
+    std::error_code error;
+    fs::path aside = file.native() + ".bad";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = file.native() + ".bad" + std::to_string(number);
+    fs::rename(file, aside, error);
+    return !error;
+}
+
+// Whether the character can stand in the file as UTF-8 and be read back unchanged.
+bool IsPlain(std::string_view character, bool atEdge)
+{
+    if (character.size() == 2)
+        return Utf8ToBig5(Big5ToUtf8(character)) == character;
+    const char c = character.front();
+    return c == ' ' ? !atEdge : c > ' ' && c <= '~' && RESERVED.find(c) == RESERVED.npos;
+}
+
+// UTF-8, with every byte that is not plain written as %XX.
+std::string Escape(std::string_view big5)
+{
+    std::string escaped;
+    for (size_t at = 0; at < big5.size(); at += CharacterSizeAt(big5, at))
+    {
+        const std::string_view character = big5.substr(at, CharacterSizeAt(big5, at));
+        if (IsPlain(character, at == 0 || at + 1 == big5.size()))
+        {
+            escaped += Big5ToUtf8(character);
+            continue;
+        }
+        for (const u8 byte : character)
+            escaped += {'%', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
+    }
+    return escaped;
+}
+
+template <typename Number>
+std::optional<Number> ParseWhole(std::string_view text, int base)
+{
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::string Unescape(std::string_view text)
+{
+    std::string big5;
+    for (size_t percent = text.find('%'); percent != text.npos; percent = text.find('%'))
+    {
+        big5 += Utf8ToBig5(text.substr(0, percent));
+        text.remove_prefix(percent);
+        const auto byte = text.size() >= ESCAPE_SIZE ? ParseWhole<u8>(text.substr(1, 2), 16) : std::nullopt;
+        big5 += static_cast<char>(byte.value_or('%'));
+        text.remove_prefix(byte ? ESCAPE_SIZE : 1);
+    }
+    return big5 + Utf8ToBig5(text);
+}
+
+} // namespace
+
+struct RegistryKey::File
+{
+    fs::path path = SettingsFile();
+    CSimpleIniA ini;
+
+    // False while the path holds something that could not be understood, and so must not be overwritten.
+    bool replaceable = true;
+
+    bool Load()
+    {
+        const auto bytes = LoadSystemFile(path, MAX_FILE_SIZE);
+        if (!bytes || bytes->size() == MAX_FILE_SIZE)
+            return false;
+        const std::string text(bytes->begin(), bytes->end());
+        return IsWellFormed(text) && ini.LoadData(text) >= SI_OK;
+    }
+};
+
+RegistryKey::RegistryKey(std::initializer_list<std::string_view> path) : m_file(std::make_unique<File>())
+{
+    for (const std::string_view name : path)
+        m_section += (m_section.empty() ? "" : "\\") + Escape(name);
+
+    m_file->ini.SetSpaces(false);
+    std::error_code error;
+    if (fs::exists(m_file->path, error) && !m_file->Load())
+        m_file->replaceable = KeepAside(m_file->path);
+}
+
+RegistryKey::~RegistryKey() = default;
+
+std::optional<int> RegistryKey::ReadNumber(std::string_view name) const
+{
+    return ParseWhole<int>(ReadText(name), 10);
+}
+
+std::optional<int> RegistryKey::ReadNumber(std::string_view name, int lowest, int highest) const
+{
+    const auto number = ReadNumber(name);
+    return number && *number >= lowest && *number <= highest ? number : std::nullopt;
+}
+
+std::string RegistryKey::ReadText(std::string_view name) const
+{
+    return Unescape(m_file->ini.GetValue(m_section.c_str(), std::string(name).c_str(), ""));
+}
+
+void RegistryKey::WriteNumber(std::string_view name, int value)
+{
+    WriteText(name, std::to_string(value));
+}
+
+void RegistryKey::WriteText(std::string_view name, std::string_view text)
+{
+    m_file->ini.SetValue(m_section.c_str(), std::string(name).c_str(), Escape(text).c_str());
+}
+
+void RegistryKey::Delete()
+{
+    m_file->ini.Delete(m_section.c_str(), nullptr);
+}
+
+bool RegistryKey::Save() const
+{
+    std::string text;
+    if (m_file->path.empty() || !m_file->replaceable || m_file->ini.Save(text) < SI_OK)
+        return false;
+
+    std::error_code error;
+    fs::create_directories(m_file->path.parent_path(), error);
+    return ReplaceSystemFile(m_file->path, text, Durability::Synced);
+}

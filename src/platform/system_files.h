@@ -1,0 +1,21 @@
+// Files by the system's own paths. Private to src/platform.
+#pragma once
+
+#include "platform/types.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// At most maxBytes from the start of a regular file.
+std::optional<std::vector<u8>> LoadSystemFile(const std::filesystem::path& file, size_t maxBytes);
+
+enum class Durability
+{
+    Cached,
+    Synced, // on the disk before it takes the old file's place
+};
+
+// Whatever happens, the file is afterwards either the old one or the whole new one.
+bool ReplaceSystemFile(const std::filesystem::path& file, std::string_view bytes, Durability durability);

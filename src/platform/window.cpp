@@ -1,0 +1,199 @@
+#include "platform/window.h"
+
+#include "platform/big5.h"
+#include "platform/input_method.h"
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr const char* DOUBLE_CLICK_RADIUS = "4";
+constexpr int TEXT_LINE_HEIGHT = 18;
+
+// The room that an input method's window needs right of and below the point that it is given.
+constexpr Point INPUT_METHOD_ROOM{300, 80};
+
+SDL_Window* g_window = nullptr;
+std::string g_title;
+bool g_fullScreen = false;
+std::optional<Point> g_inputMethodLine;
+
+bool IsInvisibleDriver(const char* driver)
+{
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+SDL_Window* CreateSdlWindow(u32 flags)
+{
+    flags |= SDL_WINDOW_HIDDEN | (g_fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PICTURE_WIDTH,
+                            PICTURE_HEIGHT, flags);
+}
+
+PictureArea FitPicture(void (*measure)(SDL_Window*, int*, int*))
+{
+    int width = PICTURE_WIDTH;
+    int height = PICTURE_HEIGHT;
+    if (g_window)
+        measure(g_window, &width, &height);
+    return PictureArea::FittedInto(width, height);
+}
+
+u32 FlagsOf(MessageBoxIcon icon)
+{
+    switch (icon)
+    {
+    case MessageBoxIcon::Warning: return SDL_MESSAGEBOX_WARNING;
+    case MessageBoxIcon::Error: return SDL_MESSAGEBOX_ERROR;
+    case MessageBoxIcon::None: break;
+    }
+    return SDL_MESSAGEBOX_INFORMATION;
+}
+
+} // namespace
+
+bool HasDisplay()
+{
+    const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    return (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) && !IsInvisibleDriver(SDL_getenv("SDL_VIDEODRIVER"));
+}
+
+bool StartWindowSystem(bool fullScreen)
+{
+    g_fullScreen = fullScreen;
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, DOUBLE_CLICK_RADIUS);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, fullScreen ? "0" : "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        PrintError(SDL_GetError());
+        return false;
+    }
+
+    // Without a display SDL falls back on a driver that shows nothing; only someone who asked for it wants that.
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))
+    {
+        PrintError("There is no display to open a window on.");
+        return false;
+    }
+    return true;
+}
+
+bool OpenMainWindow(std::string_view title)
+{
+    g_title = Big5ToUtf8(title);
+    return RecreateSdlWindow();
+}
+
+bool RecreateSdlWindow()
+{
+    if (g_window)
+        SDL_DestroyWindow(g_window);
+
+    // A system without OpenGL still gets its window, so that the failure is reported as the device's.
+    g_window = CreateSdlWindow(SDL_WINDOW_OPENGL);
+    if (!g_window)
+        g_window = CreateSdlWindow(0);
+    return g_window != nullptr;
+}
+
+void CloseMainWindow()
+{
+    if (g_window)
+        SDL_DestroyWindow(g_window);
+    g_window = nullptr;
+    g_inputMethodLine.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* MainSdlWindow()
+{
+    return g_window;
+}
+
+bool IsFullScreen()
+{
+    return g_fullScreen;
+}
+
+PictureArea PictureInDrawable()
+{
+    return FitPicture(SDL_GL_GetDrawableSize);
+}
+
+PictureArea PictureInWindow()
+{
+    return FitPicture(SDL_GetWindowSize);
+}
+
+void ShowMainWindow()
+{
+    if (g_window)
+        SDL_ShowWindow(g_window);
+}
+
+void BringWindowToFront()
+{
+    if (g_window)
+        SDL_RaiseWindow(g_window);
+}
+
+void ShowSystemCursor(bool shown)
+{
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void WarpCursor(Point pos)
+{
+    const Point target = PictureInWindow().ToWindow(pos);
+    if (g_window)
+        SDL_WarpMouseInWindow(g_window, target.x, target.y);
+}
+
+void PlaceInputMethodWindow(Point line)
+{
+    if (!g_window || g_inputMethodLine == line)
+        return;
+
+    g_inputMethodLine = line;
+    const Point corner = PictureInWindow().ToWindow({std::clamp(line.x, 0, PICTURE_WIDTH - INPUT_METHOD_ROOM.x),
+                                                     std::clamp(line.y, 0, PICTURE_HEIGHT - INPUT_METHOD_ROOM.y)});
+    const SDL_Rect rect{corner.x, corner.y, 1, TEXT_LINE_HEIGHT};
+    SDL_SetTextInputRect(&rect);
+}
+
+std::optional<DesktopMode> GetDesktopMode()
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(g_window ? SDL_GetWindowDisplayIndex(g_window) : 0, &mode) != 0)
+        return std::nullopt;
+    const int colourBits = std::min<int>(SDL_BITSPERPIXEL(mode.format), 24);
+    return DesktopMode{.width = mode.w, .height = mode.h, .colourBits = colourBits};
+}
+
+void ShowMessageBox(std::string_view caption, std::string_view text, MessageBoxIcon icon)
+{
+    const std::string title = Big5ToUtf8(caption);
+    std::string message = Big5ToUtf8(text);
+    std::erase(message, '\r');
+    PrintError(title + ": " + message);
+    if (HasDisplay())
+        SDL_ShowSimpleMessageBox(FlagsOf(icon), title.c_str(), message.c_str(), nullptr);
+}
+
+void PrintError(std::string_view utf8)
+{
+    std::fputs((std::string(utf8) + '\n').c_str(), stderr);
+}
+
+bool OpenWebPage(std::string_view address)
+{
+    const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
+    const bool isOneWord = std::ranges::none_of(address, [](u8 byte) { return byte <= ' '; });
+    return isWeb && isOneWord && HasDisplay() && SDL_OpenURL(Big5ToUtf8(address).c_str()) == 0;
+}
