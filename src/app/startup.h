@@ -11,3 +11,6 @@ bool StartClient(std::string_view commandLine);
 
 // Hands every waiting message to MainWndProc, without waiting for more. False once the client has ended.
 bool PumpMessages();
+
+// Stops the frames, releases everything and destroys the window. Does nothing unless the client is running.
+void EndClient();

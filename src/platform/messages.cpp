@@ -107,3 +107,10 @@ void WaitForWindowMessage()
             TranslateEvent(event, g_input.messages);
     }
 }
+
+void DiscardWindowMessages()
+{
+    const std::scoped_lock lock(g_mutex);
+    g_input = {};
+    g_posted = {};
+}

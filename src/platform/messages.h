@@ -112,3 +112,5 @@ std::optional<char> PollCharacter();
 
 // Sleeps until a message is waiting.
 void WaitForWindowMessage();
+
+void DiscardWindowMessages();

@@ -2,6 +2,7 @@
 // returns at once for what is already loaded.
 #pragma once
 
+#include "ui/ui_sprites.h"
 #include "world/actors/sprite_element.h"
 
 struct SpriteSheet
@@ -33,11 +34,6 @@ inline std::array<SpriteTexture, 9> g_aiWeaponTexture;
 
 // An arrow in flight, by view sector, on the bow's texture.
 inline std::array<SpriteElement, 4> g_aProjectileFrames;
-
-inline int g_iEffectTexture = -1;
-inline int g_iExtEffectTexture = -1;
-inline int g_iSkillTexture = -1;
-inline int g_iItemTexture = -1;
 
 void LoadBodySprites(int body);
 void LoadHeadSprites(int head);

@@ -1,0 +1,205 @@
+#include "app/config.h"
+
+#include "common/error_log.h"
+#include "common/format.h"
+#include "common/items.h"
+#include "common/message_text.h"
+#include "common/options.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "common/registry.h"
+#include "common/skills.h"
+#include "net/login.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/window.h"
+#include "ui/chat.h"
+#include "ui/short_cuts.h"
+
+namespace
+{
+
+constexpr int TEXT_CAPTION = 1;
+constexpr std::string_view g_szIniFileName = "IPData.ini";
+constexpr int MAX_ITEM_ID = 0xFFFF;
+
+// What the player wants, whatever low-performance mode has made of it.
+bool g_particlesChosen = true;
+
+Profile OpenServerProfile()
+{
+    return Profile(Format("%s\\%s", g_szBaseDir, g_szIniFileName));
+}
+
+RegistryKey OpenChosenCharacterKey()
+{
+    return OpenCharacterKey(ChosenServer().name, ChosenCharacter().name);
+}
+
+bool ReadSwitch(const RegistryKey& key, std::string_view name, bool whenAbsent)
+{
+    return key.ReadNumber(name, 0, 1).value_or(whenAbsent) == 1;
+}
+
+void LoadOptions()
+{
+    const RegistryKey key = OpenGameKey();
+    g_bFullScreen = ReadSwitch(key, "FullScreen", false);
+    g_bEnableFog = ReadSwitch(key, "EnableFog", true);
+    g_bEnableLowPerformance = ReadSwitch(key, "EnableLowPerformance", true);
+    g_particlesChosen = ReadSwitch(key, "EnableParticle", true);
+    g_bEnableParticle = g_particlesChosen && !g_bEnableLowPerformance;
+    g_bEnableWave = ReadSwitch(key, "EnableWave", true) && !g_bEnableLowPerformance;
+}
+
+void LoadLoginServers()
+{
+    const Profile profile = OpenServerProfile();
+    for (int number = 1; auto& server : g_aLoginServers)
+    {
+        const auto section = Format("LoginServer%d", number++);
+        server.address = std::string_view(profile.Read(section, "ServerIP"));
+        server.port = static_cast<u16>(ParseLeadingNumber(profile.Read(section, "ServerPort")).value_or(0));
+    }
+}
+
+// The value may be a key, so the log names only the setting.
+template <size_t N>
+void ReadProtocolWord(const Profile& profile, std::string_view name, FixedText<N>& word)
+{
+    const std::string value = profile.Read("Protocol", name);
+    if (value.size() == word.CAPACITY)
+        word = std::string_view(value);
+    else if (!value.empty())
+        WriteErrorLog(Format("%s: %s must have %d letters", g_szIniFileName, name, int{word.CAPACITY}));
+}
+
+FixedText<32> ShortCutValue(int number, std::string_view field)
+{
+    return Format<32>("ShortCut%d%s", number, field);
+}
+
+ShortCutSlot ReadShortCut(const RegistryKey& key, int number)
+{
+    const auto read = [&](std::string_view field, int lowest, int highest)
+    { return key.ReadNumber(ShortCutValue(number, field), lowest, highest).value_or(0); };
+
+    const int kind = read("Class", SHORT_CUT_SKILL, SHORT_CUT_ITEM);
+    return {.m_iClass = kind,
+            .m_iNumber = read("Number", 0, (kind == SHORT_CUT_SKILL ? SKILL_ROWS : INVENTORY_ROWS) - 1),
+            .m_iItemNum = read("ItemNum", 0, MAX_ITEM_ID),
+            .m_iLevel = read("Level", 0, MAX_SKILL_LEVEL)};
+}
+
+void WriteShortCut(RegistryKey& key, int number, const ShortCutSlot& slot)
+{
+    key.WriteNumber(ShortCutValue(number, "Class"), slot.m_iClass);
+    key.WriteNumber(ShortCutValue(number, "Number"), slot.m_iNumber);
+    key.WriteNumber(ShortCutValue(number, "ItemNum"), slot.m_iItemNum);
+    key.WriteNumber(ShortCutValue(number, "Level"), slot.m_iLevel);
+}
+
+} // namespace
+
+bool LoadConfiguration()
+{
+    InitR250(CalendarSeconds());
+    if (!LoadMessageTexts(Format("%s\\Data\\Message.txt", g_szBaseDir)))
+    {
+        PrintError("Data\\Message.txt is missing or empty in " + CurrentFolderName());
+        return false;
+    }
+    g_szCaption = MessageText(TEXT_CAPTION);
+    g_bEnableSound = g_bEnableMusic = g_bSoundDevice = g_bMusicDevice = true;
+    LoadOptions();
+    LoadLoginServers();
+    return true;
+}
+
+void LoadProtocolSettings()
+{
+    const Profile profile = OpenServerProfile();
+    g_Protocol = {};
+    ReadProtocolWord(profile, "LoginKey", g_Protocol.loginKey);
+    ReadProtocolWord(profile, "GameKey", g_Protocol.gameKey);
+    ReadProtocolWord(profile, "LoginGreeting", g_Protocol.loginGreeting);
+    ReadProtocolWord(profile, "GameGreeting", g_Protocol.gameGreeting);
+    ReadProtocolWord(profile, "ClientTag", g_Protocol.clientTag);
+    ReadProtocolWord(profile, "AccountTag", g_Protocol.accountTag);
+    if (const std::string address = profile.Read("Web", "Address"); !address.empty())
+        g_szWebAddress = std::string_view(address);
+}
+
+void SetParticlesByChoice(bool enabled)
+{
+    g_bEnableParticle = g_particlesChosen = enabled;
+}
+
+void LoadLoginSettings()
+{
+    const RegistryKey key = OpenGameKey();
+    const std::string user = key.ReadText("User");
+    g_bKeepLoginId = ReadSwitch(key, "KeepLoginID", false);
+    g_szAccount = g_bKeepLoginId ? std::string_view(user) : "";
+    if (!g_bKeepLoginId && !user.empty())
+        SaveLoginId();
+
+    g_iCharacterNumber = key.ReadNumber("CharacterNumber", 0, CHARACTER_SLOT_COUNT - 1).value_or(0);
+    g_iServerNumber = key.ReadNumber("ServerNumber", 0, MAX_SERVER_RECORDS - 1).value_or(0);
+    g_iRaidaMapMode = key.ReadNumber("RaidaMapMode", 0, MINI_MAP_MODE_COUNT - 1).value_or(DEFAULT_MINI_MAP_MODE);
+}
+
+void SaveLoginSettings()
+{
+    if (g_szAccount.Empty())
+        return;
+
+    RegistryKey key = OpenGameKey();
+    key.WriteNumber("KeepLoginID", g_bKeepLoginId);
+    key.WriteText("User", g_szAccount);
+    key.WriteNumber("CharacterNumber", g_iCharacterNumber);
+    key.WriteNumber("ServerNumber", g_iServerNumber);
+    key.WriteNumber("RaidaMapMode", g_iRaidaMapMode);
+    key.WriteNumber("EnableFog", g_bEnableFog);
+    key.WriteNumber("EnableParticle", g_particlesChosen);
+    key.WriteNumber("EnableLowPerformance", g_bEnableLowPerformance);
+    key.Save();
+}
+
+void SaveLoginId()
+{
+    RegistryKey key = OpenGameKey();
+    key.WriteText("User", g_szAccount);
+    key.Save();
+}
+
+void LoadCharacterSettings()
+{
+    const RegistryKey key = OpenChosenCharacterKey();
+    for (int number = 1; auto& name : g_aszWhisperName)
+        name = std::string_view(key.ReadText(Format("SecretIDList%d", number++)));
+    for (int number = 1; auto& slot : g_aShortCut)
+        slot = ReadShortCut(key, number++);
+    for (int number = 1; int& level : g_aiSkillLevel)
+        level = key.ReadNumber(Format("SkillLevel%d", number++), 0, MAX_SKILL_LEVEL).value_or(1);
+}
+
+void SaveCharacterSettings()
+{
+    RegistryKey key = OpenChosenCharacterKey();
+    for (int number = 1; const auto& name : g_aszWhisperName)
+        key.WriteText(Format("SecretIDList%d", number++), name);
+    for (int number = 1; const ShortCutSlot& slot : g_aShortCut)
+        WriteShortCut(key, number++, slot);
+    for (int number = 1; const int level : g_aiSkillLevel)
+        key.WriteNumber(Format("SkillLevel%d", number++), level);
+    key.Save();
+}
+
+void DeleteCharacterSettings()
+{
+    RegistryKey key = OpenChosenCharacterKey();
+    key.Delete();
+    key.Save();
+}

@@ -1,0 +1,39 @@
+#include "app/quit.h"
+
+#include "app/config.h"
+#include "app/flow/flow.h"
+#include "net/requests.h"
+#include "ui/panel_manager.h"
+
+void WithdrawFromDealings()
+{
+    if (IsPanelOpen(CnltTradeLeft))
+        SendTradeCancel();
+    if (IsPanelOpen(CnltInviteParty))
+        SendPartyInviteAnswer(false);
+    if (IsPanelOpen(CnltInviteGuild))
+        SendGuildInviteAnswer(false);
+    if (IsPanelOpen(CnltInviteTrade))
+        SendTradeInviteAnswer(false);
+}
+
+void SaveWorldSettings()
+{
+    const bool changingMap = g_iClientScreen == SCREEN_WORLD_RELOAD || g_iClientScreen == SCREEN_WORLD_RELOAD_WAIT;
+    if (g_iClientPhase != PHASE_IN_WORLD && !changingMap)
+        return;
+
+    SaveCharacterSettings();
+    SavePanelLayout();
+}
+
+void RequestQuit()
+{
+    if (g_iClientPhase == PHASE_EXIT)
+        return;
+
+    if (g_iClientScreen == SCREEN_IN_WORLD)
+        WithdrawFromDealings();
+    SaveWorldSettings();
+    GoToScreen(PHASE_EXIT, SCREEN_QUIT);
+}
