@@ -1,4 +1,4 @@
-// The player's items as the server last listed them, and the texts that describe them.
+// The player's items as the server last listed them, and the combining of items.
 #pragma once
 
 #include "common/fixed_text.h"
@@ -61,17 +61,12 @@ constexpr u32 GradeColour(int grade)
     return colour ? *colour : g_adwItemGradeColor[0];
 }
 
-using ItemText = FixedText<2048>;
-
-inline ItemText g_ItemDescText;
-inline int g_nItemDescLines = 0;
-
 // Combining: the inventory row of the item that began it, the number shown with it and the rows chosen as materials.
 inline u16 g_wCompositeItemSlot = NO_ID;
 inline int g_iCompositeValue = 0;
 inline std::array<bool, INVENTORY_ROWS> g_abCompositeSelect{};
 
-inline ItemText g_szCompositeReport;
+inline FixedText<2048> g_szCompositeReport;
 inline int g_iCompositeReportIcon = 0;
 inline int g_nCompositeReportLines = 0;
 

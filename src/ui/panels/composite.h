@@ -1,0 +1,10 @@
+// Combining items.
+#pragma once
+
+#include <string_view>
+
+// Opens the panel at its first step, for the item in that inventory row and with no material chosen.
+void BeginComposite(int itemSlot, int value);
+
+// Opens the report on the two texts joined.
+void ShowCompositeReport(int icon, std::string_view text, std::string_view moreText);
