@@ -107,7 +107,7 @@ int DamageNumbers::Update(float yaw, float pitch, const Vec3& direction)
         const Vec3 pos = Move(number.m_desc);
         RunScaleKeys(number);
         BuildGlyphs(number, facing, pos);
-        if (m_frustum.Contains(pos, number.m_fScale))
+        if (m_frustum.Touches(pos, number.m_fScale))
             m_aSortEntry[m_nVisible++] = {&number, Dot(pos, direction)};
     }
 

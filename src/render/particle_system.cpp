@@ -106,7 +106,7 @@ bool BuildCustomQuad(Particle& particle, const Mat4& world, const FrustumPlanes&
         corners[corner] += particle.m_desc.m_avCornerStep[corner];
     PlaceQuad(particle.m_aVertex, corners, world);
     return std::any_of(particle.m_aVertex.begin(), particle.m_aVertex.end(),
-                       [&](const SpriteVertex& vertex) { return frustum.Contains(vertex.pos, 0); });
+                       [&](const SpriteVertex& vertex) { return frustum.Touches(vertex.pos); });
 }
 
 bool BuildSquare(Particle& particle, Mat4 world, const FrustumPlanes& frustum)
@@ -116,7 +116,7 @@ bool BuildSquare(Particle& particle, Mat4 world, const FrustumPlanes& frustum)
     if (auto& orbit = particle.m_desc.m_orbit)
         world = world * Translation(TurnOrbit(*orbit, particle.m_fAngle));
     PlaceQuad(particle.m_aVertex, UprightRect(0, -size, size, -size, size), world);
-    return frustum.Contains(particle.m_vPos, size);
+    return frustum.Touches(particle.m_vPos, size);
 }
 
 bool BuildQuad(Particle& particle, const Mat4& facing, const FrustumPlanes& frustum)
