@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/lookup.h"
-#include "platform/vertices.h"
+#include "platform/render_state.h"
 #include "world/effects/hits.h"
 
 #include <span>
@@ -56,8 +56,8 @@ struct SkillResult
     std::span<const HitTarget> targets; // at most MAX_HIT_TARGETS count
 };
 
-// The caller has loaded the skill's sprite set. A full pool starts fewer instances.
-void SpawnSkillEffect(const SkillResult& result);
+// Loads the skill's sprite set if need be. A full pool starts fewer instances.
+void SpawnSkillEffect(SkillResult result);
 
 void SpawnLogoutEffect(const Vec3& point);
 
@@ -67,6 +67,9 @@ void UpdateSkillEffects();
 // Set by every running effect that darkens the scene; the world frame clears it before the updates.
 inline bool g_bSceneDimRequest = false;
 inline float g_fSceneDim = 1;
+
+// The zone's material times g_fSceneDim.
+inline Material g_SceneMaterial;
 
 // Full brightness, no request, and the zone's material as the scene's.
 void ResetSceneDim();

@@ -37,6 +37,12 @@ constexpr std::pair<EffectSkill, std::string_view> EFFECT_SETS[] = {
     {SKILL_LOGOUT, "E_LogOut"},
 };
 
+void LoadSkillSprites(int skill)
+{
+    const EffectDef def = EffectDefOf(skill);
+    LoadEffectSprites(def.m_iSlot, def.m_szName);
+}
+
 // The instances of one skill result that found room, in order.
 using Instances = std::span<SkillEffect* const>;
 
@@ -292,14 +298,9 @@ EffectDef EffectDefOf(int skill)
     return {};
 }
 
-void LoadSkillSprites(int skill)
-{
-    const EffectDef def = EffectDefOf(skill);
-    LoadEffectSprites(def.m_iSlot, def.m_szName);
-}
-
 void SpawnSkillEffect(SkillResult result)
 {
+    LoadSkillSprites(result.skill);
     result.targets = result.targets.first(std::min<size_t>(result.targets.size(), MAX_HIT_TARGETS));
     const SpawnCase& spawn = SpawnCaseOf(result.skill);
     if (spawn.aim != Aim::Area && !FirstTarget(result))
