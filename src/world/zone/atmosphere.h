@@ -19,6 +19,7 @@ void ApplyZoneAtmosphere();
 
 // Once per frame, after the camera has moved: the zone points' glow, the waves and the emitters.
 void UpdateZoneAmbience();
+void AnimateZoneWater();
 
 // The caller has set the render states for water.
 void DrawZoneWater();

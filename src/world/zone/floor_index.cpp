@@ -37,7 +37,7 @@ Precise Widen(const Vec3& v)
 
 // The Moller-Trumbore test, one-sided and with its edges. True when it has replaced best's distance and weights by
 // those of a nearer hit.
-bool HitIfNearer(const std::array<Vec3, 3>& corners, const Vec3& origin, const Vec3& dir, double minDeterminant,
+bool HitIfNearer(const TriangleCorners& corners, const Vec3& origin, const Vec3& dir, double minDeterminant,
                  GroundHit& best)
 {
     const Precise edge1 = Widen(corners[1]) - Widen(corners[0]);

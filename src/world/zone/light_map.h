@@ -9,7 +9,7 @@
 class LightMap
 {
 public:
-    bool Load(Device& device, std::string_view path);
+    bool Load(std::string_view path);
 
     // Null without a light map.
     const Texture* GetTexture() const { return m_texture.get(); }
@@ -19,7 +19,5 @@ public:
 
 private:
     std::unique_ptr<Texture> m_texture;
-    int m_width = 0;
-    int m_height = 0;
     std::vector<u8> m_brightness;
 };

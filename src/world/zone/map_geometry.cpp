@@ -4,6 +4,8 @@
 #include "common/error_log.h"
 #include "platform/big5.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -88,15 +90,16 @@ std::vector<MapTriangle> ReadTriangles(ByteReader records, u32 vertexCount)
     return triangles;
 }
 
-// A larger triangle counts for more.
+// Each triangle counts for a vertex by its angle there.
 void ComputeNormals(TerrainChunk& chunk)
 {
     for (const MapTriangle& triangle : chunk.triangles)
     {
-        const auto [p0, p1, p2] = chunk.CornersOf(triangle);
-        const Vec3 normal = Cross(p1 - p0, p2 - p0);
-        for (const u16 index : triangle.index)
-            chunk.vertices[index].normal += normal;
+        const TriangleCorners corners = chunk.CornersOf(triangle);
+        const Vec3 normal = Normalize(Cross(corners[1] - corners[0], corners[2] - corners[0]));
+        const std::array<float, 3> cosines = CornerCosines(corners);
+        for (size_t n = 0; n < corners.size(); ++n)
+            chunk.vertices[triangle.index[n]].normal += normal * std::acos(std::clamp(cosines[n], -1.0f, 1.0f));
     }
     for (TerrainVertex& vertex : chunk.vertices)
         vertex.normal = Normalize(vertex.normal);
@@ -139,6 +142,14 @@ bool ReadChunks(ByteReader& file, u32 count, std::vector<TerrainChunk>& chunks)
 }
 
 } // namespace
+
+std::array<float, 3> CornerCosines(const TriangleCorners& corners)
+{
+    const Vec3 side01 = Normalize(corners[1] - corners[0]);
+    const Vec3 side12 = Normalize(corners[2] - corners[1]);
+    const Vec3 side20 = Normalize(corners[0] - corners[2]);
+    return {-Dot(side01, side20), -Dot(side12, side01), -Dot(side20, side12)};
+}
 
 std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> bytes)
 {

@@ -27,6 +27,11 @@ struct MapTriangle
     std::array<u16, 3> index{};
 };
 
+using TriangleCorners = std::array<Vec3, 3>;
+
+// The cosine of the angle at each corner.
+std::array<float, 3> CornerCosines(const TriangleCorners& corners);
+
 // Every index names a vertex. A chunk that was rejected keeps its place and has no triangles.
 struct TerrainChunk
 {
@@ -36,7 +41,7 @@ struct TerrainChunk
     std::vector<TerrainVertex> vertices;
     std::vector<MapTriangle> triangles;
 
-    std::array<Vec3, 3> CornersOf(const MapTriangle& triangle) const
+    TriangleCorners CornersOf(const MapTriangle& triangle) const
     {
         return {vertices[triangle.index[0]].pos, vertices[triangle.index[1]].pos, vertices[triangle.index[2]].pos};
     }

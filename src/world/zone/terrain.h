@@ -13,6 +13,9 @@
 // The ground is probed from this height.
 constexpr float GROUND_PROBE_HEIGHT = 500;
 
+// Whether any of a sphere lies strictly within that distance of the eye.
+bool WithinDistance(const Vec3& centre, float radius, const Vec3& eye, float distance);
+
 class Terrain
 {
 public:
@@ -63,18 +66,20 @@ private:
         float key = 0;
     };
 
-    void LoadTextures(std::string_view folder);
-    void CreateMeshes(const std::vector<TerrainChunk>& chunks, bool floor);
-    void BeginPass();
-    void UseLightMap(bool use);
-    int Draw(const DrawChunk& chunk);
+    void LoadTextures(std::span<const std::string> names, std::string_view folder);
+    void CreateMeshes(std::span<const TerrainChunk> chunks, bool floor);
+    void SetStages(bool lightMap);
+    int Draw(std::span<const DrawEntry> entries);
 
     Device& m_device;
-    MapGeometry m_geometry;
+    bool m_bAlphaTestCaps = false;
+    bool m_bMipmaps = false;
+
+    std::vector<TerrainChunk> m_floor;
     FloorIndex m_floorIndex;
     LightMap m_lightMap;
     std::vector<std::unique_ptr<Texture>> m_textures;
-    std::vector<DrawChunk> m_chunks; // the floor chunks, then the object chunks
+    std::vector<DrawChunk> m_chunks; // those that can be drawn
 
     FrustumPlanes m_frustum;
     std::vector<DrawEntry> m_floorList;

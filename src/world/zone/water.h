@@ -23,7 +23,7 @@ public:
     // Loads one of the 32 texture frames with the reader that the path's extension names.
     bool LoadTexture(std::string_view path, int frame);
 
-    // A square grid of that many cells a side; an odd number is rounded up.
+    // A square grid of 1 to 254 cells a side; an odd number is rounded up.
     void BuildMesh(int cells, const WaterShape& shape);
     void FreeMesh();
 
@@ -37,8 +37,8 @@ private:
     static constexpr int TEXTURE_FRAMES = 32;
     static constexpr int WAVE_FRAMES = 30;
 
-    void BuildWaveFrames(int cells, const WaterShape& shape);
-    void BuildIndices(int cells);
+    void AddVertex(int column, int row, int cells, const WaterShape& shape);
+    void AddCell(int corner, int verticesPerRow);
 
     Device& m_device;
     FrustumPlanes m_frustum;

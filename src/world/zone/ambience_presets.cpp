@@ -1,0 +1,207 @@
+#include "world/zone/ambience_presets.h"
+
+#include "common/random.h"
+#include "render/particle_system.h"
+#include "world/zone/atmosphere.h"
+
+namespace
+{
+
+// One of that many whole numbers, counted from the first.
+float RandomFrom(int first, int count)
+{
+    return static_cast<float>(first + RandomBelow(count));
+}
+
+// Up to that many tenths of a unit to either side.
+Vec3 RandomOffset(int across, int up)
+{
+    return Vec3{RandomFrom(-across, 2 * across), RandomFrom(-across, 2 * across), RandomFrom(-up, 2 * up)} * 0.1f;
+}
+
+// A point in the box from which the wind, which blows along -x, carries things past the player.
+Vec3 RandomUpwind()
+{
+    return Vec3{RandomFrom(50, 500), RandomFrom(-750, 1500), RandomFrom(-250, 500)} * 0.1f;
+}
+
+Colour RandomSparkColour()
+{
+    const auto channel = [] { return RandomFrom(0, 80) * 0.01f; };
+    return {channel(), channel(), channel(), channel()};
+}
+
+Vec3 Turned(const Vec3& v, float radians)
+{
+    return TransformCoord(v, RotationZ(radians));
+}
+
+// The kinds of particle that most recipes start from.
+ParticleDesc Puff(ParticleDesc desc)
+{
+    desc.m_bBillboard = desc.m_bDepthTest = desc.m_bRandomAngle = true;
+    return desc;
+}
+
+ParticleDesc Glow(ParticleDesc desc)
+{
+    desc.m_bAdditive = true;
+    return Puff(desc);
+}
+
+ParticleDesc CirclingGlow(float radius, float radiansPerFrame, ParticleDesc desc)
+{
+    desc.m_bBillboard = desc.m_bAdditive = desc.m_bDepthTest = true;
+    desc.m_orbit = {.offset{radius, 0, 0}, .angle{0, 0, RandomAngle()}, .spin{0, 0, radiansPerFrame}};
+    return desc;
+}
+
+// clang-format off
+void SpawnFlame(const Vec3& pos, int count, RandomRange posJitter, RandomRange size)
+{
+    Emit(Glow({.m_iFrame = FRAME_FLAME, .m_nCount = count, .m_vPos = pos,
+               .m_vVelocity{0, 0, 0.02f}, .m_vAccel{0, 0, 0.01f}, .m_iVelJitter{0, 3}, .m_iPosJitter = posJitter,
+               .m_iLife{15, 20}, .m_iSize = size, .m_iSizeGrow = -3, .m_iSpinRange = 10, .m_iFade{3, 8},
+               .m_afStartColour{1, 0.6f, 0.3f, 1}}));
+}
+
+void SpawnSmokePuffs(const Vec3& pos, int count, float speed, int size)
+{
+    Emit(Puff({.m_iFrame = FRAME_SMOKE, .m_nCount = count, .m_vPos = pos,
+               .m_vVelocity{0, 0, speed}, .m_vAccel{0, 0, 0.005f}, .m_iVelJitter{0, 2},
+               .m_iLife{60, 60}, .m_iSize{size, size}, .m_iSizeGrow = -1, .m_iSpinRange = 2, .m_iFade{5, 20},
+               .m_afStartColour{0.2f, 0.2f, 0.2f, 0.3f}}));
+}
+
+void SpawnFallingSpeck(int frame, const Vec3& pos, const Vec3& velocity, RandomRange velJitter, int life)
+{
+    Emit(Puff({.m_iFrame = frame, .m_vPos = pos,
+               .m_vVelocity = velocity, .m_iVelJitter = velJitter, .m_iPosJitter{2, 5},
+               .m_iLife{life, life}, .m_iSize{4, 7}, .m_iSpinRange = 30, .m_iFade{5, 5},
+               .m_afStartColour{1, 1, 1, 0.7f}}));
+}
+
+} // namespace
+
+void SpawnZonePointRing(const Vec3& pos)
+{
+    const auto square = [](float half) {
+        return QuadCorners{{{0, half, half}, {0, -half, half}, {0, half, -half}, {0, -half, -half}}};
+    };
+    Emit({.m_bDepthTest = true, .m_iFrame = FRAME_SIGIL, .m_vPos = pos, .m_vVelocity{0, 0, -0.05f},
+          .m_iLife{60, 60}, .m_iSpinRange = 20, .m_iFade{10, 10}, .m_afStartColour{1, 1, 1, 0.1f},
+          .m_avCorner = square(15), .m_avCornerStep = square(-0.2f), .m_matTransform = FlatOnGround()});
+}
+
+void SpawnZonePointSpark(const Vec3& pos)
+{
+    Emit(CirclingGlow(RandomFrom(45, 50) * 0.1f, 0.05235f,
+                      {.m_iFrame = FRAME_GLOW, .m_vPos = pos, .m_vVelocity{0, 0, 0.15f},
+                       .m_iLife{100, 100}, .m_iSize{15, 18}, .m_iSizeGrow = -1, .m_iFade{20, 20},
+                       .m_afStartColour{1, 1, 1, 0.8f}}));
+}
+
+void SpawnLargeFlame(const Vec3& pos, int count)
+{
+    SpawnFlame(pos, count, {2, 7}, {20, 30});
+}
+
+void SpawnSmallFlame(const Vec3& pos, int count)
+{
+    SpawnFlame(pos, count, {0, 3}, {10, 20});
+}
+
+void SpawnSmoke(const Vec3& pos, int count)
+{
+    SpawnSmokePuffs(pos, count, 0.05f, 20);
+}
+
+void SpawnLargeSmoke(const Vec3& pos, int count)
+{
+    SpawnSmokePuffs(pos, count, 0.06f, 40);
+}
+
+void SpawnSpray(const Vec3& pos, int count)
+{
+    Emit(Glow({.m_iFrame = FRAME_DROPLET, .m_nCount = count, .m_vPos = pos,
+               .m_vVelocity = Turned({0.12f, 0, 0.5f}, RandomAngle()), .m_vAccel{0, 0, -0.025f},
+               .m_iVelJitter{1, 5}, .m_iPosJitter{0, 5},
+               .m_iLife{60, 60}, .m_iSize{5, 10}, .m_iSizeGrow = 10, .m_iSpinRange = 15, .m_iFade{0, 5},
+               .m_afStartColour{0.6f, 0.6f, 0.9f, 0.9f}}));
+}
+
+void SpawnMist(const Vec3& pos, int count)
+{
+    Emit(Glow({.m_iFrame = FRAME_DROPLET, .m_nCount = count, .m_vPos = pos,
+               .m_vVelocity{0.2f, -0.025f, -0.1f}, .m_vAccel{0, 0, -0.02f}, .m_iVelJitter{1, 2}, .m_iPosJitter{2, 5},
+               .m_iLife{60, 60}, .m_iSize{5, 15}, .m_iSizeGrow = 2, .m_iSpinRange = 15, .m_iFade{0, 5},
+               .m_afStartColour{0.3f, 0.3f, 0.5f, 0.3f}}));
+}
+
+void SpawnGreenGlow(const Vec3& pos, int count)
+{
+    Emit(Glow({.m_iFrame = FRAME_GLOW, .m_nCount = count, .m_vPos = pos, .m_iVelJitter{0, 3}, .m_iPosJitter{0, 5},
+               .m_iLife{25, 25}, .m_iSize{40, 60}, .m_iSizeGrow = -1, .m_iSpinRange = 5, .m_iFade{5, 5},
+               .m_afStartColour{0.2f, 0.6f, 0.2f, 0.5f}}));
+}
+
+void SpawnRisingSpin(const Vec3& pos, int count)
+{
+    Emit(CirclingGlow(RandomFrom(25, 25) * 0.1f, 0.08725f,
+                      {.m_iFrame = FRAME_TWINKLE, .m_nCount = count, .m_vPos = pos - Vec3{0, 0, 4},
+                       .m_vVelocity{0, 0, 0.1f},
+                       .m_iLife{70, 100}, .m_iSize{7, 12}, .m_iSizeGrow = -1, .m_iFade{15, 10},
+                       .m_afStartColour{0.2f, 0.4f, 0.8f, 0.5f}}));
+}
+
+void SpawnFallingSparks(const Vec3& pos, int count)
+{
+    for (int n = 0; n < count; ++n)
+        Emit(Glow({.m_iFrame = FRAME_TWINKLE, .m_vPos = pos,
+                   .m_vVelocity{0, 0, -0.05f}, .m_iVelJitter{4, 8}, .m_iPosJitter{2, 10},
+                   .m_iLife{15, 30}, .m_iSize{3, 7}, .m_iSpinRange = 30, .m_iFade{5, 5},
+                   .m_afStartColour = RandomSparkColour(), .m_afEndColour = RandomSparkColour()}));
+}
+
+void SpawnDriftingMote(const Vec3& pos, int count)
+{
+    const float alpha = RandomFrom(0, 20) * 0.01f + 0.1f;
+    Emit(Puff({.m_iFrame = FRAME_SMOKE, .m_nCount = count, .m_vPos = pos + RandomUpwind(),
+               .m_vVelocity{-3, 0, 0}, .m_iVelJitter{1, 2}, .m_iPosJitter{2, 5},
+               .m_iLife{60, 60}, .m_iSize{150, 300}, .m_iSizeGrow = 2, .m_iSpinRange = 15, .m_iFade{5, 5},
+               .m_afStartColour{0.7f, 0.7f, 0.4f, alpha}}));
+}
+
+void SpawnColoredMote(const Vec3& pos, int count, const Colour& colour)
+{
+    const float angle = RandomAngle();
+    Vec3 start = pos + Turned({RandomFrom(30, 100), 0, 0}, angle);
+    start += RandomOffset(25, 25);
+    const auto wander = [] { return RandomOffset(500, 250); };
+    Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bRandomAngle = true, .m_iFrame = FRAME_GLOW, .m_nCount = count,
+          .m_iLife{240, 240}, .m_iSize{10, 20}, .m_iSpinRange = 10, .m_iFade{30, 30}, .m_afStartColour = colour,
+          .m_curve = HermiteCurve{start, wander(), start + wander(), wander()}});
+}
+// clang-format on
+
+void SpawnSnowfall(const Vec3& pos, int count)
+{
+    for (int n = 0; n < count; ++n)
+    {
+        const float angle = RandomAngle();
+        const float y = RandomFrom(-60, 120);
+        const float x = RandomFrom(-60, 120);
+        const Vec3 velocity{0, 0, -0.12f - RandomFrom(0, 100) * 0.001f};
+        const int frame = RandomBelow(2) == 0 ? FRAME_FLAKE : FRAME_GLOW;
+        SpawnFallingSpeck(frame, pos + Turned({x, y, 40}, angle), velocity, {1, 5}, 180);
+    }
+}
+
+void SpawnRain(const Vec3& pos, int count)
+{
+    for (int n = 0; n < count; ++n)
+    {
+        const Vec3 start = pos + RandomUpwind() + Vec3{0, 0, 20};
+        SpawnFallingSpeck(FRAME_GLOW, start, {-1, 0, -0.4f - RandomFrom(0, 50) * 0.01f}, {5, 10}, 50);
+    }
+}
