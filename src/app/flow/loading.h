@@ -11,9 +11,6 @@ inline float g_fLoadProgressTarget = 0;
 
 inline FixedText<256> g_szLoadingText;
 
-// -1 when none is loaded.
-inline int g_iLoadingWallpaperTexture = -1;
-
 // Moves the bar there and shows it at once; with that message text, unless a map change is loading.
 void ShowLoadStep(float percent, int messageText);
 
