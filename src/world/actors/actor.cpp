@@ -161,7 +161,7 @@ void StopMove(Actor& actor)
 
 void TurnToward(Actor& actor, const Vec3& point)
 {
-    actor.m_fHeading = GetVectorAngle2D(Vec2{point.x, point.y} - GroundPos(actor));
+    actor.m_fHeading = GetVectorAngle2D(point.x - actor.m_vPos.x, point.y - actor.m_vPos.y);
 }
 
 void PutOnGround(Actor& actor)

@@ -45,10 +45,8 @@ public:
         m_actor.m_bAuraVisible = false;
         if (m_actor.m_iKind == ACTOR_KIND_PLAYER)
             BuildPlayer();
-        else if (m_actor.m_iKind == ACTOR_KIND_NPC)
-            BuildCreature(&g_NpcSprites, 1);
         else
-            BuildCreature(EntryAt(g_aMonsterSprites, m_actor.m_iModel), ACTOR_LAYER_COUNT);
+            BuildCreature(CreatureSheet(m_actor), m_actor.m_iKind == ACTOR_KIND_NPC ? 1 : ACTOR_LAYER_COUNT);
         BuildEmotion();
         m_actor.m_vHeadAnchor = TransformCoord(HEAD_ANCHOR, m_toWorld) + HEAD_ANCHOR_LIFT;
         m_actor.m_vFootAnchor = TransformCoord(FOOT_ANCHOR, m_toWorld);

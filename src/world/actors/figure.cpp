@@ -168,6 +168,11 @@ Sequence EmotionSequence(const Actor& actor, int part)
     return {&g_EmotionSprites.set, ((actor.m_iEmotion - 1) * EMOTION_PART_COUNT + part) * SEQUENCE_FRAMES};
 }
 
+const SpriteSheet* CreatureSheet(const Actor& actor)
+{
+    return actor.m_iKind == ACTOR_KIND_NPC ? &g_NpcSprites : EntryAt(g_aMonsterSprites, actor.m_iModel);
+}
+
 int PlayerView(const Actor& actor)
 {
     return HasEightViews(actor) ? actor.m_iDir8 : 2 * actor.m_iDir4 + 1;

@@ -36,6 +36,9 @@ Sequence MonsterSequence(int row, int layer, int action, int direction);
 Sequence LayerSequence(const Actor& actor, int layer);
 Sequence EmotionSequence(const Actor& actor, int part);
 
+// What an NPC or a monster is drawn from; null for a monster row outside the table.
+const SpriteSheet* CreatureSheet(const Actor& actor);
+
 // Which of the eight views a player shows; the four-sector actions use the odd ones.
 int PlayerView(const Actor& actor);
 

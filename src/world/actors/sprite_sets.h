@@ -44,7 +44,7 @@ void LoadMonsterSprites(int row);
 // Takes the slot and the name of a skill's row of the effect table.
 void LoadEffectSprites(int slot, std::string_view name);
 
-// The four textures above, the weapon textures, the projectile frames, the NPCs and the emotions.
+// The effect, skill and item textures, the weapon textures, the projectile frames, the NPCs and the emotions.
 void LoadCommonSpriteAssets();
 
 // Their textures carry the zone's tag: call this wherever that tag is freed.
