@@ -38,6 +38,7 @@ public:
     void SetWorld(const Mat4& world);
     const Mat4& GetWorldViewProj() const { return m_matWorldViewProj; }
 
+    const Mat4& InverseView() const { return m_matInvView; }
     const Vec3& Eye() const { return m_vEye; }
     const Vec3& Direction() const { return m_vDir; }
     const FrustumPlanes& Frustum() const { return m_Frustum; }

@@ -1,6 +1,7 @@
 #include "app/flow/flow.h"
 #include "app/world_frame/balloon.h"
 #include "app/world_frame/passes.h"
+#include "common/options.h"
 #include "common/party.h"
 #include "render/render_device.h"
 #include "ui/chat.h"
