@@ -46,8 +46,8 @@ const ChatLine& ChatLineByAge(int age);
 int CountChatLinesAboveView();
 int CountChatLinesBelowView();
 
-void ScrollChatUp();
-void ScrollChatDown();
+// Both stop at the oldest and at the newest line.
+void ScrollChat(int linesUp);
 void MoveChatThumb(int pixelsUp);
 
 // The count is held to its limits.

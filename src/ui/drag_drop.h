@@ -15,30 +15,14 @@ void BeginDrag(PanelId source, int slot);
 // The left button's release in the world.
 void EndDragDrop();
 
-// The stack in that slot of a panel that holds items; null for any other panel or slot.
+// The stack in that slot of a panel that holds items; null for an empty slot and for any other panel.
 InventorySlot* ItemAt(PanelId panel, int slot);
+
+// NO_SLOT when the panel is full.
+int FirstEmptySlot(PanelId panel);
 
 // Draws the carried icon at the cursor. False when the cursor is to be drawn as well.
 bool DrawDraggedIcon();
-
-enum DragOp
-{
-    DRAG_OP_SEND_MOVE,
-    DRAG_OP_TRADE_MOVE,
-    DRAG_OP_SHOP_PRICE,
-};
-
-struct ItemMove
-{
-    DragOp op = DRAG_OP_SEND_MOVE;
-    PanelId sourcePanel = CnltNone; // CnltNone: there is no move
-    int sourceSlot = 0;
-    PanelId targetPanel = CnltNone;
-    int targetSlot = 0;
-    int maxAmount = 0;
-};
-
-inline ItemMove g_PendingMove;
 
 // Carries out the pending move with the typed number and closes the amount box.
 void ConfirmDragAmount();

@@ -8,10 +8,6 @@ inline int g_iCursorY = 0;
 inline int g_iPrevCursorX = 0;
 inline int g_iPrevCursorY = 0;
 
-// Where the cursor is held during a thumb drag, with the thumb at offset 0.
-inline int g_iGrabX = 0;
-inline int g_iGrabY = 0;
-
 // The program moved the cursor itself: the next move message is ignored.
 inline bool g_bCursorWarped = false;
 
@@ -42,8 +38,16 @@ void OnRButtonDblClk(Point pos);
 // Once a frame: a held left button repeats its walk, spinner or stat arrow.
 void RepeatHeldButton();
 
+// Starts that repeat afresh.
+void BeginHeldButton();
+
 // Posts a move to where the cursor is, so that hover and highlights are worked out again.
 void RefreshHover();
+
+// Remembers where the cursor took hold of a scroll thumb, and puts it back there once the thumb has moved. The offsets
+// count down the screen.
+void GrabThumb(int thumbOffset);
+void HoldCursorOnThumb(int thumbOffset);
 
 // The left button counts as released and its repeat ends.
 void ResetHeldButton();

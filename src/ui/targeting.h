@@ -20,15 +20,24 @@ inline u8 g_byChosenLevel = 0;
 inline u8 g_byChosenLevelMin = 0;
 inline u8 g_byChosenLevelMax = 0;
 
-// Both are refused while the own actor is dead, casting or using a skill.
+// False while the own actor is dead, casting or using a skill.
+bool CanOwnActorAct();
+
+// False when refused.
 bool BeginSkillUse(int skillRow, int level);
 bool BeginItemTargeting(int slot);
+
+// Uses the item of a filled inventory slot at once or, when it is aimed, starts targeting.
+void UseInventoryItem(int slot);
 
 // Whether a skill waits for its target and has one of those flags.
 bool WaitingSkillHas(u32 flags);
 
 // Sends the waiting skill or item at what picking found, when that is a target it accepts.
 void UseOnPickedTarget();
+
+// One level up or down, wrapping around.
+void StepChosenLevel(bool up);
 
 void EndTargeting();
 

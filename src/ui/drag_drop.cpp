@@ -1,0 +1,135 @@
+// The drag itself: what is carried, and where it is let go.
+#include "ui/drag_drop.h"
+
+#include "common/shop.h"
+#include "common/skills.h"
+#include "common/trade.h"
+#include "ui/chat.h"
+#include "ui/drop_rules.h"
+#include "ui/inventory_tabs.h"
+#include "ui/layouts.h"
+#include "ui/mouse.h"
+#include "ui/short_cuts.h"
+#include "ui/targeting.h"
+
+namespace
+{
+
+constexpr Point ICON_GRIP{15, 15};
+constexpr int CARRIED_ALPHA = 175;
+
+std::span<InventorySlot> ItemsOf(PanelId panel)
+{
+    switch (panel)
+    {
+    case CnltItem:
+        return g_aInventory;
+    case CnltEQ:
+        return g_aEquipment;
+    case CnltTradeLeft:
+        return g_aTradeOffer;
+    case CnltTradeRight:
+        return g_aTradeInventory;
+    case CnltBank:
+        return g_aBank;
+    default:
+        return {};
+    }
+}
+
+// The slot of the panel that the cursor points at; NO_SLOT for none in particular.
+int DropSlotIn(PanelId panel)
+{
+    const Point cursor = CursorPos() - g_aPanelState[panel].Origin();
+    switch (panel)
+    {
+    case CnltShortCut:
+        return SHORT_CUT_CELLS.CellAt(cursor).value_or(NO_SLOT);
+    case CnltItem:
+        return InventorySlotInCell(BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER));
+    case CnltEQ:
+        return EquipmentBox(EQUIP_ACCESSORY_2).Contains(cursor) ? EQUIP_ACCESSORY_2 : EQUIP_ACCESSORY_1;
+    default:
+        return NO_SLOT;
+    }
+}
+
+void ReleaseEverything()
+{
+    g_bDragging = false;
+    g_bChatThumbDrag = false;
+    ResetHeldButton();
+    ReleaseShopSpinners();
+    for (PanelState& panel : g_aPanelState)
+    {
+        panel.m_bThumbDrag = false;
+        panel.m_iArrowPressed = ARROW_NONE;
+    }
+}
+
+void DrawCarried(const InventorySlot* item, const SkillSlot* skill)
+{
+    const Point at = CursorPos() - ICON_GRIP;
+    if (item)
+        DrawItemIcon(item->icon, at, FULL_BRIGHTNESS, CARRIED_ALPHA);
+    else if (skill)
+        DrawSkillIcon(skill->skillId, at, FULL_BRIGHTNESS, CARRIED_ALPHA);
+}
+
+} // namespace
+
+InventorySlot* ItemAt(PanelId panel, int slot)
+{
+    const std::span<InventorySlot> items = ItemsOf(panel);
+    InventorySlot* item = EntryAt(items, slot);
+    return item && !item->IsEmpty() ? item : nullptr;
+}
+
+int FirstEmptySlot(PanelId panel)
+{
+    const std::span<InventorySlot> items = ItemsOf(panel);
+    const auto empty = std::ranges::find_if(items, &InventorySlot::IsEmpty);
+    return empty != items.end() ? static_cast<int>(empty - items.begin()) : NO_SLOT;
+}
+
+void BeginDrag(PanelId source, int slot)
+{
+    if (g_bDragging)
+        return;
+    g_bDragging = true;
+    g_iDragSourcePanel = source;
+    g_iDragSourceSlot = slot;
+}
+
+void EndDragDrop()
+{
+    g_iGrabbedPanel = NO_PANEL;
+    if (g_bTargeting)
+        return;
+    if (g_bDragging)
+        CompleteDragDrop({g_iDragSourcePanel, g_iDragSourceSlot}, {g_iHoverPanel, DropSlotIn(g_iHoverPanel)});
+    ReleaseEverything();
+}
+
+bool DrawDraggedIcon()
+{
+    if (!g_bDragging || !IsLeftHeld())
+        return false;
+
+    if (g_iDragSourcePanel == CnltShortCut)
+    {
+        const ShortCutSlot& row = g_aShortCut[g_iDragSourceSlot];
+        DrawCarried(ShortCutItem(row), ShortCutSkill(row));
+        return false;
+    }
+    DrawCarried(ItemAt(g_iDragSourcePanel, g_iDragSourceSlot),
+                g_iDragSourcePanel == CnltSkill ? EntryAt(g_aSkill, g_iDragSourceSlot) : nullptr);
+    return true;
+}
+
+void ResetDragDrop()
+{
+    g_bDragging = false;
+    g_iDragSourcePanel = CnltNone;
+    g_PendingMove = {};
+}

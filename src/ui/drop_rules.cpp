@@ -1,0 +1,161 @@
+#include "ui/drop_rules.h"
+
+#include "app/input/keyboard.h"
+#include "app/input/text_input.h"
+#include "common/client_state.h"
+#include "common/format.h"
+#include "common/own_values.h"
+#include "common/shop.h"
+#include "common/trade.h"
+#include "net/requests.h"
+#include "ui/drag_drop.h"
+#include "ui/short_cuts.h"
+#include "world/actors/actor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr int FREE_SHOP_ROW = -1;
+
+bool IsTradePanel(PanelId panel)
+{
+    return panel == CnltTradeLeft || panel == CnltTradeRight;
+}
+
+// The lists may have changed while the amount box was open, so stack and free row are looked up only now.
+void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
+{
+    InventorySlot* source = ItemAt(from.panel, from.slot);
+    const int row = FirstEmptySlot(to);
+    if (g_iTradeState != TRADE_OPEN || !source || amount > source->count || row == NO_SLOT)
+        return;
+
+    const bool offering = to == CnltTradeLeft;
+    InventorySlot& target = offering ? g_aTradeOffer[row] : g_aTradeInventory[row];
+    target = *source;
+    target.count = static_cast<u8>(amount);
+    source->count -= target.count;
+    if (offering)
+        g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
+    else
+        g_awTradeInventorySlot[row] = g_awTradeOfferSlot[from.slot];
+}
+
+// Only the trade lists and the shop's prices change here; for all else the server answers with new lists.
+void CarryOut(PanelSlot from, PanelSlot to, int amount)
+{
+    if (IsTradePanel(to.panel))
+        MoveWithinTrade(from, to.panel, amount);
+    else if (to.panel != CnltPersonalSell)
+        SendItemMove(from.panel, from.slot, to.panel, to.slot, amount);
+    else if (g_bOwnShop == OWN_SHOP_SETTING_UP)
+        g_aiOwnShopPrice[to.slot] = amount;
+}
+
+void AskAmount(const ItemMove& move)
+{
+    g_PendingMove = move;
+    OpenPanel(CnltAskDragAmount);
+    SelectTextInput(TEXT_INPUT_AMOUNT, true);
+}
+
+// Asks how many, unless there is no choice or Ctrl says all.
+void MoveStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
+{
+    if (to.slot == NO_SLOT || to == from)
+        return;
+    const bool unequipsAmmunition =
+        from == PanelSlot{CnltEQ, EQUIP_OFF_HAND} && to.panel == CnltItem && stack.type == ITEM_TYPE_AMMUNITION;
+    if (stack.count == 1 || g_bCtrlDown || unequipsAmmunition)
+        CarryOut(from, to, stack.count);
+    else
+        AskAmount({from, to, stack.count});
+}
+
+// NO_SLOT for an item that cannot be worn.
+int EquipSlotFor(ItemType type, int accessorySlot)
+{
+    if (type >= ITEM_TYPE_WEAPON_FIRST && type <= ITEM_TYPE_WEAPON_LAST)
+        return EQUIP_WEAPON;
+    if (type >= ITEM_TYPE_ARMOUR_FIRST && type <= ITEM_TYPE_ARMOUR_LAST)
+        return type - ITEM_TYPE_ARMOUR_FIRST;
+    if (type == ITEM_TYPE_ACCESSORY)
+        return accessorySlot;
+    return type == ITEM_TYPE_OFF_HAND || type == ITEM_TYPE_AMMUNITION ? EQUIP_OFF_HAND : NO_SLOT;
+}
+
+void Equip(const InventorySlot& stack, PanelSlot from, int accessorySlot)
+{
+    if (const int slot = EquipSlotFor(stack.type, accessorySlot); slot != NO_SLOT)
+        CarryOut(from, {CnltEQ, slot}, stack.type == ITEM_TYPE_AMMUNITION ? stack.count : 1);
+}
+
+void PutUpForSale(PanelSlot from)
+{
+    auto row = std::ranges::find(g_aiOwnShopSlot, from.slot);
+    if (row == g_aiOwnShopSlot.end())
+        row = std::ranges::find(g_aiOwnShopSlot, FREE_SHOP_ROW);
+    if (g_bOwnShop != OWN_SHOP_SETTING_UP || row == g_aiOwnShopSlot.end())
+        return;
+
+    *row = from.slot;
+    AskAmount({from, {CnltPersonalSell, static_cast<int>(row - g_aiOwnShopSlot.begin())}, MAX_MONEY});
+}
+
+void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
+{
+    const auto route = [&](PanelId source, PanelId target) { return from.panel == source && to.panel == target; };
+
+    if (route(CnltItem, CnltEQ))
+        Equip(stack, from, to.slot);
+    else if (route(CnltItem, CnltPersonalSell))
+        PutUpForSale(from);
+    else if (route(CnltItem, CnltItem) || route(CnltEQ, CnltItem))
+        MoveStack(stack, from, {CnltItem, to.slot != NO_SLOT ? to.slot : FirstEmptySlot(CnltItem)});
+    else if (route(CnltItem, CnltNone) || route(CnltEQ, CnltNone) || route(CnltItem, CnltBank) || route(CnltBank, CnltItem))
+        MoveStack(stack, from, {to.panel, 0});
+    else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) && g_iTradeState == TRADE_OPEN)
+        MoveStack(stack, from, {to.panel, FirstEmptySlot(to.panel)});
+}
+
+void DropOnShortCut(PanelSlot from, int row)
+{
+    ShortCutSlot* target = EntryAt(g_aShortCut, row);
+    if (target && from.panel == CnltShortCut)
+    {
+        *target = std::exchange(g_aShortCut[from.slot], {});
+    }
+    else if (target && (from.panel == CnltItem || from.panel == CnltSkill))
+    {
+        *target = {};
+        AssignShortCutSlot(row, from.panel == CnltItem ? SHORT_CUT_ITEM : SHORT_CUT_SKILL, from.slot);
+    }
+}
+
+} // namespace
+
+void CompleteDragDrop(PanelSlot from, PanelSlot to)
+{
+    if (to.panel == CnltShortCut)
+        DropOnShortCut(from, to.slot);
+    else if (from.panel == CnltShortCut && to.panel == CnltNone)
+        g_aShortCut[from.slot] = {};
+    else if (const InventorySlot* stack = ItemAt(from.panel, from.slot))
+        DropStack(*stack, from, to);
+    RefreshShortCutSlots(SHORT_CUT_ITEM);
+}
+
+void ConfirmDragAmount()
+{
+    if (g_iClientScreen != SCREEN_IN_WORLD || g_wOwnId == NO_ID)
+        return;
+
+    const ItemMove move = std::exchange(g_PendingMove, {});
+    const int typed = ParseLeadingNumber(GetTextInput(TEXT_INPUT_AMOUNT)).value_or(-1);
+    if (const int amount = std::max(typed, 1); typed >= 0 && amount <= move.maxAmount)
+        CarryOut(move.from, move.to, amount);
+    ClosePanel(CnltAskDragAmount);
+}

@@ -1,0 +1,230 @@
+#include "ui/mouse.h"
+
+#include "app/front_end/buttons.h"
+#include "app/input/keyboard.h"
+#include "common/angles.h"
+#include "common/client_state.h"
+#include "platform/window.h"
+#include "ui/chat.h"
+#include "ui/drag_drop.h"
+#include "ui/item_description.h"
+#include "ui/targeting.h"
+#include "ui/world_clicks.h"
+#include "world/camera_modes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr Point MAIN_BAR_CORNER{482, 490};
+constexpr int CHAT_BOTTOM_ROW_Y = 555;
+constexpr float CAMERA_RADIANS_PER_PIXEL = 0.1f * RADIANS_PER_DEGREE;
+
+// Where the cursor would be with the grabbed thumb at offset 0.
+Point g_grabAnchor;
+
+bool InWorld()
+{
+    return g_iClientScreen == SCREEN_IN_WORLD;
+}
+
+// Returns how far the cursor moved.
+Point StoreCursor(Point pos)
+{
+    g_iPrevCursorX = std::exchange(g_iCursorX, pos.x);
+    g_iPrevCursorY = std::exchange(g_iCursorY, pos.y);
+    return pos - Point{g_iPrevCursorX, g_iPrevCursorY};
+}
+
+// The main bar, the chat area or CnltNone. Both lie over every panel.
+PanelId HudAt(Point pos)
+{
+    if (pos.x >= MAIN_BAR_CORNER.x)
+        return pos.y >= MAIN_BAR_CORNER.y ? CnltMain : CnltNone;
+    return pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows ? CnltChatLog : CnltNone;
+}
+
+void DragGrabbedPanel(Point moved)
+{
+    PanelState& panel = g_aPanelState[g_iGrabbedPanel];
+    if (panel.m_bThumbDrag)
+    {
+        panel.MoveThumb(moved.y);
+        return;
+    }
+    panel.m_iX += moved.x;
+    panel.m_iY += moved.y;
+}
+
+void MoveOverInterface(Point moved)
+{
+    g_iHoverPanel = HudAt(CursorPos());
+    if (g_iHoverPanel == CnltChatLog && IsLeftHeld() && g_bChatThumbDrag)
+    {
+        MoveChatThumb(-moved.y);
+        HoldCursorOnThumb(-g_iChatThumb);
+    }
+    if (g_iHoverPanel != CnltNone)
+        return;
+
+    if (IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone)
+    {
+        DragGrabbedPanel(moved);
+        return;
+    }
+    g_iHoverPanel = PanelAt(CursorPos());
+    UpdatePanelHover(g_iHoverPanel);
+}
+
+void TurnCamera(Point moved)
+{
+    if (g_bCtrlDown)
+    {
+        const float pitch = g_fCameraPitch + static_cast<float>(moved.y) * CAMERA_RADIANS_PER_PIXEL;
+        g_fCameraPitch = std::clamp(pitch, g_fCameraPitchMin, g_fCameraPitchMax);
+    }
+    g_fCameraYawSpeed -= static_cast<float>(moved.x) * CAMERA_RADIANS_PER_PIXEL;
+}
+
+void WheelOverWorld(bool backward)
+{
+    if (g_bTargeting && g_byChosenLevel > 0)
+        StepChosenLevel(backward);
+    else if (backward)
+        ZoomCameraOut();
+    else
+        ZoomCameraIn();
+}
+
+void WheelOverPanel(PanelId id, int steps)
+{
+    if (id == CnltChatLog)
+        ScrollChat(-steps);
+    else if (PanelState& panel = g_aPanelState[id]; panel.m_fRatio > 0)
+        panel.ScrollToRow(panel.m_iFirstRow + steps);
+}
+
+} // namespace
+
+void OnMouseMove(Point pos)
+{
+    const Point moved = StoreCursor(pos);
+    if (!InWorld())
+    {
+        OnFrontEndMouseMove(moved.y);
+        return;
+    }
+    if (std::exchange(g_bCursorWarped, false))
+        return;
+
+    MoveOverInterface(moved);
+    if (g_bRightHeld)
+        TurnCamera(moved);
+}
+
+void OnMouseWheel(int delta)
+{
+    const int steps = -(delta / WHEEL_NOTCH);
+    if (!InWorld())
+        OnFrontEndMouseWheel(steps);
+    else if (g_iHoverPanel != CnltNone)
+        WheelOverPanel(g_iHoverPanel, steps);
+    else if (delta != 0)
+        WheelOverWorld(delta < 0);
+    RefreshHover();
+}
+
+void OnLButtonDown(Point pos)
+{
+    StoreCursor(pos);
+    BeginHeldButton();
+    if (InWorld())
+        DispatchWorldClick();
+    else
+        OnFrontEndMouseDown();
+}
+
+void OnLButtonUp(Point pos)
+{
+    StoreCursor(pos);
+    if (InWorld())
+    {
+        EndDragDrop();
+        // Nothing is hovered after a panel was moved or closed, and the next click would fall through to the world.
+        if (g_iHoverPanel == CnltNone)
+            g_iHoverPanel = PanelAt(pos);
+    }
+    OnFrontEndMouseUp();
+}
+
+void OnLButtonDblClk(Point pos)
+{
+    StoreCursor(pos);
+    BeginHeldButton();
+    if (InWorld())
+        DispatchWorldDoubleClick();
+    else
+        OnFrontEndDoubleClick();
+}
+
+void OnRButtonDown(Point pos)
+{
+    StoreCursor(pos);
+    g_bRightHeld = true;
+    if (!InWorld())
+        return;
+
+    g_iItemDescPanel = CnltNone;
+    if (g_bTargeting)
+        EndTargeting();
+    else
+        DescribeEntryUnderCursor();
+}
+
+void OnRButtonUp()
+{
+    g_bRightHeld = false;
+}
+
+void OnRButtonDblClk(Point pos)
+{
+    StoreCursor(pos);
+    if (!InWorld())
+        return;
+
+    if (g_bTargeting)
+        EndTargeting();
+    else if (g_iHoverPanel == CnltNone)
+        InspectUnderCursor();
+}
+
+void RefreshHover()
+{
+    PostWindowMessage({.type = MessageType::MouseMove, .pos = CursorPos()});
+}
+
+void GrabThumb(int thumbOffset)
+{
+    g_grabAnchor = CursorPos() - Point{0, thumbOffset};
+    g_bCursorWarped = false;
+}
+
+void HoldCursorOnThumb(int thumbOffset)
+{
+    // A warp to where the cursor already is may bring no message, and a real move would be ignored in its place.
+    if (const Point place = g_grabAnchor + Point{0, thumbOffset}; place != CursorPos())
+    {
+        WarpCursor(place);
+        g_bCursorWarped = true;
+    }
+}
+
+void ResetMouseState()
+{
+    ResetHeldButton();
+    g_bRightHeld = false;
+    g_bChatThumbDrag = false;
+    g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+}

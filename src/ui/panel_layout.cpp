@@ -1,0 +1,85 @@
+// The panels' places and open states among the user's settings.
+#include "common/format.h"
+#include "common/registry.h"
+#include "ui/panel_table.h"
+
+namespace
+{
+
+struct ScrollDefault
+{
+    PanelId id;
+    int track;
+    int range = 0;
+};
+
+constexpr ScrollDefault SCROLL_DEFAULTS[] = {
+    {CnltSkill, 215},    {CnltItem, 62, 3},    {CnltTradeRight, 62, 3}, {CnltBuyMenu, 215},
+    {CnltSellMenu, 215}, {CnltPartyInfo, 86},  {CnltItemDesc, 62},      {CnltComposite, 62, 3},
+    {CnltBank, 215, 42}, {CnltGuildInfo, 219}, {CnltCompositeReport, 62},
+};
+
+// A saved position may lie off the screen, but not so far that sums with it overflow.
+constexpr int POSITION_LIMIT = 1'000'000;
+
+FixedText<32> EntryName(int id, std::string_view suffix)
+{
+    return Format<32>("%s%s", g_aPanelInfo[id].name, suffix);
+}
+
+void LoadPanel(const RegistryKey& key, int id)
+{
+    PanelState& panel = g_aPanelState[id];
+    if (g_aPanelInfo[id].IsRemembered())
+        panel.m_bOpen = key.ReadNumber(EntryName(id, "Open")) == 1;
+
+    const auto x = key.ReadNumber(EntryName(id, "X"), -POSITION_LIMIT, POSITION_LIMIT);
+    const auto y = key.ReadNumber(EntryName(id, "Y"), -POSITION_LIMIT, POSITION_LIMIT);
+    if (x && y)
+    {
+        panel.m_iX = *x;
+        panel.m_iY = *y;
+    }
+}
+
+} // namespace
+
+void LoadPanelLayout()
+{
+    g_aPanelState = {};
+    ResetPanelStack();
+    ResetPanelPositions();
+
+    const RegistryKey key = OpenGameKey();
+    for (int id = 0; id < PANEL_COUNT; ++id)
+        LoadPanel(key, id);
+
+    for (const auto& [id, track, range] : SCROLL_DEFAULTS)
+    {
+        g_aPanelState[id].m_iTrack = track;
+        g_aPanelState[id].ResetScroll(range, 0);
+    }
+}
+
+void SavePanelLayout()
+{
+    RegistryKey key = OpenGameKey();
+    for (int id = 0; id < PANEL_COUNT; ++id)
+    {
+        const PanelState& panel = g_aPanelState[id];
+        key.WriteNumber(EntryName(id, "X"), panel.m_iX);
+        key.WriteNumber(EntryName(id, "Y"), panel.m_iY);
+        if (g_aPanelInfo[id].IsRemembered())
+            key.WriteNumber(EntryName(id, "Open"), panel.m_bOpen);
+    }
+    key.Save();
+}
+
+void ResetPanelPositions()
+{
+    for (int id = 0; id < PANEL_COUNT; ++id)
+    {
+        g_aPanelState[id].m_iX = g_aPanelInfo[id].defaultPos.x;
+        g_aPanelState[id].m_iY = g_aPanelInfo[id].defaultPos.y;
+    }
+}

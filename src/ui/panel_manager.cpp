@@ -1,0 +1,226 @@
+#include "ui/panel_manager.h"
+
+#include "app/input/text_input.h"
+#include "common/friends.h"
+#include "common/party.h"
+#include "common/trade.h"
+#include "platform/maths.h"
+#include "ui/item_description.h"
+#include "ui/mouse.h"
+#include "ui/panel_table.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// A panel is in the stack at most once, so the stack cannot overflow.
+struct Stack
+{
+    std::array<PanelId, PANEL_COUNT> ids{};
+    size_t count = 0;
+
+    std::span<const PanelId> Ids() const { return {ids.data(), count}; }
+
+    // False when it was not there.
+    bool Remove(PanelId id)
+    {
+        const size_t before = count;
+        count = std::remove(ids.begin(), ids.begin() + count, id) - ids.begin();
+        return count != before;
+    }
+
+    void Push(PanelId id) { ids[count++] = id; }
+};
+
+Stack g_stack;
+
+void PutOnStack(PanelId id)
+{
+    if (!g_stack.Remove(id))
+        g_aPanelState[id].m_iBrightness = FULL_BRIGHTNESS;
+    g_aPanelState[id].m_bOpen = true;
+    g_stack.Push(id);
+}
+
+// Fits the scroll bar and the selection to the list that the panel is about to show.
+void PreparePartyInfoPanel()
+{
+    constexpr int VISIBLE_ROWS = 7;
+    PanelState& panel = g_aPanelState[CnltPartyInfo];
+    if (g_bFriendListMode)
+    {
+        panel.ResetScroll(g_nFriends, VISIBLE_ROWS);
+        if (g_nFriends == 0)
+            g_iSelectedFriend = -1;
+        return;
+    }
+
+    const int members = g_Party.inParty ? g_Party.memberCount : 0;
+    if (members != g_nPartyListRows || !g_Party.inParty)
+        panel.ResetScroll(members, VISIBLE_ROWS);
+    g_nPartyListRows = members;
+    if (g_iSelectedPartyMember >= members)
+        g_iSelectedPartyMember = -1;
+}
+
+// Lets go of what the panel held: the keyboard, or its text.
+void OnPanelClosed(PanelId id)
+{
+    const bool offeringMoney = IsPanelOpen(CnltTradeLeft) && g_iTradeState == TRADE_OPEN;
+    if (id == CnltTradeLeft || id == CnltAskDragAmount ||
+        (id == CnltState && g_iActiveTextInput == TEXT_INPUT_STATE_FIELD))
+    {
+        SelectTextInput(offeringMoney ? TEXT_INPUT_TRADE_MONEY : TEXT_INPUT_CHAT);
+    }
+    else if (id == CnltItemDesc)
+    {
+        g_iItemDescPanel = CnltNone;
+        ClearItemDescription();
+    }
+}
+
+// False when the panel was not in the stack.
+bool TakeOffStack(PanelId id)
+{
+    if (std::exchange(g_aPanelState[id].m_bOpen, false))
+        OnPanelClosed(id);
+    return g_stack.Remove(id);
+}
+
+} // namespace
+
+void PanelState::ResetScroll(int rows, int visibleRows)
+{
+    ResetScroll();
+    m_iRange = rows - visibleRows;
+    m_fRatio = m_iRange > 0 && m_iTrack > 0 ? static_cast<float>(m_iRange) / static_cast<float>(m_iTrack) : 0;
+}
+
+void PanelState::ResetScroll()
+{
+    m_bThumbDrag = false;
+    m_iThumb = 0;
+    m_iFirstRow = 0;
+}
+
+void PanelState::ScrollToRow(int row)
+{
+    m_iFirstRow = std::clamp(row, 0, std::max(m_iRange, 0));
+    m_iThumb = m_fRatio > 0 ? std::min(Truncate(static_cast<float>(m_iFirstRow) / m_fRatio), m_iTrack) : 0;
+}
+
+void PanelState::MoveThumb(int pixels)
+{
+    m_iThumb = std::clamp(m_iThumb + pixels, 0, m_iTrack);
+    // The ratio's rounding must not keep the last row out of reach.
+    m_iFirstRow = m_iThumb == m_iTrack ? std::max(m_iRange, 0) : Truncate(static_cast<float>(m_iThumb) * m_fRatio);
+}
+
+std::span<const PanelId> PanelStack()
+{
+    return g_stack.Ids();
+}
+
+PanelId PanelAt(Point point)
+{
+    PanelId topMost = CnltNone;
+    for (const PanelId id : PanelStack())
+    {
+        const Point size = g_aPanelInfo[id].size;
+        if (Rect{0, 0, size.x, size.y}.MovedBy(g_aPanelState[id].Origin()).Contains(point))
+            topMost = id;
+    }
+    return topMost;
+}
+
+void OpenPanel(PanelId id)
+{
+    if (id == CnltPartyInfo)
+        PreparePartyInfoPanel();
+    PutOnStack(id);
+}
+
+void ClosePanel(PanelId id)
+{
+    if (!TakeOffStack(id))
+        return;
+
+    if (g_iHoverPanel == id)
+        g_iHoverPanel = CnltNone;
+    if (g_iGrabbedPanel == id)
+        g_iGrabbedPanel = CnltNone;
+    ResetHeldButton();
+}
+
+void TogglePanel(PanelId id)
+{
+    if (IsPanelOpen(id))
+        ClosePanel(id);
+    else
+        OpenPanel(id);
+}
+
+void ToggleItemPanel()
+{
+    if (IsPanelOpen(CnltItem) || !(IsPanelOpen(CnltTradeRight) || IsPanelOpen(CnltComposite)))
+        TogglePanel(CnltItem);
+}
+
+void BringPanelToTop(PanelId id)
+{
+    if (g_stack.Remove(id))
+        g_stack.Push(id);
+}
+
+void CloseAllPanels()
+{
+    const Stack before = g_stack;
+    for (const PanelId id : before.Ids())
+    {
+        if (g_aPanelInfo[id].IsPinned())
+            continue;
+        TakeOffStack(id);
+        g_aPanelState[id].m_iHover = NO_HOVER;
+        g_aPanelState[id].ResetScroll();
+    }
+    g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+}
+
+void ResetPanelStack()
+{
+    for (int id = 0; id < PANEL_COUNT; ++id)
+        g_aPanelState[id].m_bOpen &= g_aPanelInfo[id].IsRemembered();
+    ClearPanelHover();
+    g_stack = {};
+    g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+}
+
+void RestoreOpenPanels()
+{
+    ClosePanel(CnltGameOption);
+    for (int id = 0; id < PANEL_COUNT; ++id)
+    {
+        if (g_aPanelInfo[id].IsRemembered() && g_aPanelState[id].m_bOpen)
+            PutOnStack(static_cast<PanelId>(id));
+    }
+}
+
+void DrawOpenPanels()
+{
+    // A drawer may close its own panel.
+    const Stack before = g_stack;
+    for (const PanelId id : before.Ids())
+    {
+        if (const auto draw = g_aPanelInfo[id].draw; draw && IsPanelOpen(id))
+            draw(id != PanelStack().back());
+    }
+}
+
+void ClickPanel(PanelId id, bool doubleClick)
+{
+    BringPanelToTop(id);
+    if (const auto click = g_aPanelInfo[id].click)
+        click(doubleClick);
+}

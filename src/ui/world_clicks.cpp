@@ -1,0 +1,107 @@
+#include "ui/world_clicks.h"
+
+#include "app/input/keyboard.h"
+#include "common/npc_event.h"
+#include "common/party.h"
+#include "net/requests.h"
+#include "ui/panel_manager.h"
+#include "ui/targeting.h"
+#include "world/actors/actor.h"
+#include "world/camera_modes.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr float RESET_CAMERA_DISTANCE = 70;
+
+bool IsTalkingToNpc()
+{
+    constexpr PanelId DIALOGUES[] = {CnltEventMessage, CnltEventSelect, CnltAskGuildName, CnltBuyMenu, CnltSellMenu};
+    return std::ranges::any_of(DIALOGUES, IsPanelOpen);
+}
+
+void ActOnPick()
+{
+    switch (g_iPickKind)
+    {
+    case PICK_NONE:
+        if (g_bShiftDown)
+            SendFaceDirection();
+        else
+            SendMoveTo();
+        break;
+    case PICK_GROUND_ITEM:
+        SendPickUpItem();
+        break;
+    case PICK_MONSTER:
+        SendAttackMonster();
+        break;
+    case PICK_NPC:
+        g_iTalkNpcId = g_iPickId;
+        SendTalkToNpc();
+        break;
+    case PICK_PLAYER:
+        if (InPartyBattle())
+            SendAttackPlayer();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResetCameraView()
+{
+    g_fCameraDistance = RESET_CAMERA_DISTANCE;
+    g_fCameraYaw = CAMERA_START_YAW;
+    g_fCameraPitch = CAMERA_START_PITCH;
+}
+
+} // namespace
+
+void DispatchWorldClick()
+{
+    g_iGrabbedPanel = g_iHoverPanel;
+    if (g_bTargeting)
+        PickUnderCursor();
+
+    if (g_iGrabbedPanel != CnltNone)
+        ClickPanel(g_iGrabbedPanel, false);
+    else if (g_bTargeting)
+        UseOnPickedTarget();
+    else if (!IsTalkingToNpc() && CanOwnActorAct())
+        ActOnPick();
+}
+
+void DispatchWorldDoubleClick()
+{
+    g_iGrabbedPanel = g_iHoverPanel;
+    if (g_bTargeting)
+    {
+        PickUnderCursor();
+        g_bGroundPicked = false;
+    }
+    if (g_iGrabbedPanel != CnltNone)
+        ClickPanel(g_iGrabbedPanel, true);
+}
+
+void InspectUnderCursor()
+{
+    PickUnderCursor();
+    const Actor* actor = g_iPickKind == PICK_PLAYER || g_iPickKind == PICK_MONSTER ? ActorAt(g_iPickIndex) : nullptr;
+    if (!actor)
+    {
+        ResetCameraView();
+    }
+    else if (g_iPickKind == PICK_PLAYER && actor->m_bShopOpen)
+    {
+        SendPersonalShopView(actor->m_iId);
+    }
+    else
+    {
+        OpenPanel(CnltPlayerInfo);
+        g_wInspectSlot = SlotOf(*actor);
+        ClearActionTarget();
+    }
+}
