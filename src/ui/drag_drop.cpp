@@ -12,6 +12,8 @@
 #include "ui/short_cuts.h"
 #include "ui/targeting.h"
 
+#include <algorithm>
+
 namespace
 {
 

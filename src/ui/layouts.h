@@ -51,3 +51,6 @@ constexpr Rect EquipmentBox(int slot)
 {
     return Rect{0, -2, 32, 26}.MovedBy(EQUIPMENT_ICONS[slot]);
 }
+
+// The first filled equipment slot under the cursor, or NO_SLOT.
+int EquipmentSlotIn(const PanelClick& click);

@@ -127,11 +127,12 @@ private:
 
 void PlayClickSound();
 
-// Where a text starts that is centred at x.
-int CentredTextX(int x, std::string_view text);
-
 // Shadowed text at a place on the screen.
 void DrawInterfaceText(Point at, std::string_view text, u32 colour = g_dwPanelTextColour);
+void DrawCentredText(Point at, std::string_view text);
+
+// At a place on the screen; never longer than at 100 percent.
+void DrawGauge(Sprite2D* sprite, Point at, float percent, int alpha = 255);
 
 // At a place on the screen. A number outside the icons draws nothing.
 void DrawItemIcon(int icon, Point at, int grey, int alpha = 255);
