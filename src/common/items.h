@@ -7,6 +7,8 @@
 enum ItemType : u8
 {
     ITEM_TYPE_CONSUMABLE_FIRST = 1,
+    ITEM_TYPE_SUPPLY = 2,
+    ITEM_TYPE_AIMED = 3, // used on a target that the player clicks
     ITEM_TYPE_CONSUMABLE_LAST = 5,
     ITEM_TYPE_WEAPON_FIRST = 10,
     ITEM_TYPE_WEAPON_LAST = 18,

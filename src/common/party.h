@@ -38,6 +38,12 @@ struct PartyInfo
 
 inline PartyInfo g_Party;
 
+// Other players may be attacked.
+inline bool InPartyBattle()
+{
+    return g_Party.inParty && g_Party.battleOption;
+}
+
 constexpr std::array<u32, MAX_PARTY_MEMBERS> PARTY_MEMBER_COLOURS{
     0x00FFFF, 0x00FF87, 0x0087FF, 0x000DFF, 0xBA00FF, 0xFF0090,
     0xA5FF00, 0xFF5500, 0x646D9A, 0xB0E0E0, 0x615F00, 0x9500B0,

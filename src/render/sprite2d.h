@@ -24,6 +24,9 @@ public:
     // Draws the quad where it was last put. The only draw that does not switch blending on.
     void Draw() const;
 
+    // As Draw, adding its light to what is there.
+    void DrawAdditive() const;
+
     // The quad stays there, but the position that SetPos stored is kept.
     void DrawAt(float x, float y);
     void DrawAt(Point pos);

@@ -33,7 +33,7 @@ std::string_view ShowBubble(u16 actorId, std::string_view text, int baseFrames)
     speech = actor->m_szName;
     speech.Append(":");
     speech.Append(text);
-    actor->m_nSpeechLines = WrapLines(SPEECH_LINE_BYTES, MAX_SPEECH_LINES, speech).count;
+    actor->m_nSpeechLines = WrapLines(SPEECH_LINE_BYTES, MAX_SPEECH_LINES, speech).Count();
     actor->m_iSpeechFrames = baseFrames + FRAMES_PER_TWO_BYTES * (speech.Length() / 2);
     return speech;
 }
@@ -43,9 +43,10 @@ void ShowNotice(std::string_view text)
     g_szNoticeText = text;
     g_nNoticeTicks = NOTICE_FRAMES;
 
-    const int lines = WrapLines(NOTICE_LINE_BYTES, NOTICE_MAX_LINES, g_szNoticeText).count;
+    const int lines = WrapLines(NOTICE_LINE_BYTES, NOTICE_MAX_LINES, g_szNoticeText).Count();
     const int widthBytes = lines > 1 ? NOTICE_LINE_BYTES : g_szNoticeText.Length();
-    const Vec2 half = Vec2{static_cast<float>(widthBytes * g_iTextCellWidth), static_cast<float>(lines * g_iTextCellHeight)} * 0.5f;
+    const Vec2 half =
+        Vec2{static_cast<float>(widthBytes * g_iTextCellWidth), static_cast<float>(lines * g_iTextCellHeight)} * 0.5f;
     g_fNoticeLeft = NOTICE_CENTRE.x - half.x;
     g_fNoticeRight = NOTICE_CENTRE.x + half.x;
     g_fNoticeTop = NOTICE_CENTRE.y - half.y;
@@ -58,9 +59,7 @@ void ShowChatMessage(int channel, u16 actorId, std::string_view senderName, std:
 {
     switch (channel)
     {
-    case CHANNEL_SPEECH:
-        AddChatLine(ShowBubble(actorId, text, SPEECH_FRAMES), CHAT_COLOR_NORMAL);
-        break;
+    case CHANNEL_SPEECH: AddChatLine(ShowBubble(actorId, text, SPEECH_FRAMES), CHAT_COLOR_NORMAL); break;
     case CHANNEL_WHISPER:
         AddWhisperName(senderName);
         AddChatLine(text, CHAT_COLOR_WHISPER);
@@ -69,12 +68,8 @@ void ShowChatMessage(int channel, u16 actorId, std::string_view senderName, std:
         ShowNotice(text);
         AddChatLine(text, CHAT_COLOR_NOTICE);
         break;
-    case CHANNEL_BUBBLE:
-        ShowBubble(actorId, text, BUBBLE_FRAMES);
-        break;
-    case CHANNEL_8:
-        AddChatLine(text, CHAT_COLOR_CHANNEL_8);
-        break;
+    case CHANNEL_BUBBLE: ShowBubble(actorId, text, BUBBLE_FRAMES); break;
+    case CHANNEL_8: AddChatLine(text, CHAT_COLOR_CHANNEL_8); break;
     default: // the channels between these have the colour of their own number
         if (channel > CHANNEL_SPEECH && channel < CHANNEL_8)
             AddChatLine(text, channel);

@@ -74,7 +74,7 @@ void ShowItemDescription(std::string_view text, std::string_view moreText)
 {
     g_ItemDescText = text;
     g_ItemDescText.Append(moreText);
-    g_nItemDescLines = SplitLines(g_ItemDescText).count;
+    g_nItemDescLines = SplitLines(g_ItemDescText).Count();
     g_aPanelState[CnltItemDesc].ResetScroll(g_nItemDescLines, DIALOG_LINES);
     OpenPanel(CnltItemDesc);
 }

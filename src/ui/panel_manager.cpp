@@ -2,12 +2,12 @@
 
 #include "app/input/text_input.h"
 #include "common/friends.h"
-#include "common/party.h"
 #include "common/trade.h"
 #include "platform/maths.h"
 #include "ui/item_description.h"
 #include "ui/mouse.h"
 #include "ui/panel_table.h"
+#include "ui/panels/party_panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,27 +42,6 @@ void PutOnStack(PanelId id)
         g_aPanelState[id].m_iBrightness = FULL_BRIGHTNESS;
     g_aPanelState[id].m_bOpen = true;
     g_stack.Push(id);
-}
-
-// Fits the scroll bar and the selection to the list that the panel is about to show.
-void PreparePartyInfoPanel()
-{
-    constexpr int VISIBLE_ROWS = 7;
-    PanelState& panel = g_aPanelState[CnltPartyInfo];
-    if (g_bFriendListMode)
-    {
-        panel.ResetScroll(g_nFriends, VISIBLE_ROWS);
-        if (g_nFriends == 0)
-            g_iSelectedFriend = -1;
-        return;
-    }
-
-    const int members = g_Party.inParty ? g_Party.memberCount : 0;
-    if (members != g_nPartyListRows || !g_Party.inParty)
-        panel.ResetScroll(members, VISIBLE_ROWS);
-    g_nPartyListRows = members;
-    if (g_iSelectedPartyMember >= members)
-        g_iSelectedPartyMember = -1;
 }
 
 // Lets go of what the panel held: the keyboard, or its text.
@@ -115,7 +94,8 @@ void PanelState::MoveThumb(int pixels)
 {
     m_iThumb = std::clamp(m_iThumb + pixels, 0, m_iTrack);
     // The ratio's rounding must not keep the last row out of reach.
-    m_iFirstRow = m_iThumb == m_iTrack ? std::max(m_iRange, 0) : Truncate(static_cast<float>(m_iThumb) * m_fRatio);
+    const int row = m_iThumb == m_iTrack ? m_iRange : Truncate(static_cast<float>(m_iThumb) * m_fRatio);
+    m_iFirstRow = std::clamp(row, 0, std::max(m_iRange, 0));
 }
 
 std::span<const PanelId> PanelStack()
@@ -137,8 +117,10 @@ PanelId PanelAt(Point point)
 
 void OpenPanel(PanelId id)
 {
-    if (id == CnltPartyInfo)
-        PreparePartyInfoPanel();
+    if (id == CnltPartyInfo && g_bFriendListMode)
+        ResetFriendScroll();
+    else if (id == CnltPartyInfo)
+        FitPartyScroll();
     PutOnStack(id);
 }
 

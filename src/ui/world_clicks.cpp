@@ -5,6 +5,7 @@
 #include "common/party.h"
 #include "net/requests.h"
 #include "ui/panel_manager.h"
+#include "ui/panels/player_info.h"
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/camera_modes.h"
@@ -32,12 +33,8 @@ void ActOnPick()
         else
             SendMoveTo();
         break;
-    case PICK_GROUND_ITEM:
-        SendPickUpItem();
-        break;
-    case PICK_MONSTER:
-        SendAttackMonster();
-        break;
+    case PICK_GROUND_ITEM: SendPickUpItem(); break;
+    case PICK_MONSTER: SendAttackMonster(); break;
     case PICK_NPC:
         g_iTalkNpcId = g_iPickId;
         SendTalkToNpc();
@@ -46,8 +43,7 @@ void ActOnPick()
         if (InPartyBattle())
             SendAttackPlayer();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -113,7 +113,7 @@ PickKind TargetKindOf(const Actor& actor)
 {
     const bool monster = actor.m_iKind == ACTOR_KIND_MONSTER;
     const PickKind kind = monster ? PICK_MONSTER : IsOwnActor(actor) ? PICK_SELF : PICK_PLAYER;
-    if (g_Party.inParty && g_Party.battleOption)
+    if (InPartyBattle())
         return kind;
 
     bool accepted = false;

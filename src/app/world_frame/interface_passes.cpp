@@ -43,7 +43,7 @@ CursorShape ChooseCursor()
     case PICK_GROUND_ITEM: return IsLeftHeld() ? CURSOR_GRAB : CURSOR_PICK_UP;
     case PICK_MONSTER: return CURSOR_ATTACK;
     case PICK_NPC: return CURSOR_TALK;
-    case PICK_PLAYER: return g_Party.inParty && g_Party.battleOption ? CURSOR_ATTACK : CURSOR_NORMAL;
+    case PICK_PLAYER: return InPartyBattle() ? CURSOR_ATTACK : CURSOR_NORMAL;
     default: return CURSOR_NORMAL;
     }
 }
