@@ -16,12 +16,12 @@ inline std::array<LoginServer, 3> g_aLoginServers;
 // What must equal the servers'. Each text always fills its field; IPData.ini may replace it.
 struct ProtocolSettings
 {
-    FixedText<6> loginKey = "Amber";
-    FixedText<7> gameKey = "Willow";
-    FixedText<18> loginGreeting = "OrvaneLoginServer";
-    FixedText<17> gameGreeting = "OrvaneGameServer";
-    FixedText<13> clientTag = "OrvaneClient";
-    FixedText<11> accountTag = "AskAccount";
+    FixedText<6> loginKey = "Lumen";
+    FixedText<7> gameKey = "Orvane";
+    FixedText<18> loginGreeting = "ORVANE-LOGIN-GATE";
+    FixedText<17> gameGreeting = "ORVANE-GAME-GATE";
+    FixedText<13> clientTag = "ORVANECLIENT";
+    FixedText<11> accountTag = "WHOAREYOU?";
 };
 
 inline ProtocolSettings g_Protocol;

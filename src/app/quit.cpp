@@ -19,8 +19,7 @@ void WithdrawFromDealings()
 
 void SaveWorldSettings()
 {
-    const bool changingMap = g_iClientScreen == SCREEN_WORLD_RELOAD || g_iClientScreen == SCREEN_WORLD_RELOAD_WAIT;
-    if (g_iClientPhase != PHASE_IN_WORLD && !changingMap)
+    if (!g_bWorldEntered)
         return;
 
     SaveCharacterSettings();
@@ -34,6 +33,5 @@ void RequestQuit()
 
     if (g_iClientScreen == SCREEN_IN_WORLD)
         WithdrawFromDealings();
-    SaveWorldSettings();
     GoToScreen(PHASE_EXIT, SCREEN_QUIT);
 }

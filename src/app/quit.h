@@ -4,8 +4,7 @@
 // Cancels an open trade and refuses the open invitations.
 void WithdrawFromDealings();
 
-// Saves the character settings and the panel layout when the client is in the world or between two of its maps, so
-// call it before changing the screen.
+// Saves the character settings and the panel layout if a world was entered and the front end is not back yet.
 void SaveWorldSettings();
 
 // Leaves the world in good order; the next frame carries out the exit. A second request changes nothing.

@@ -18,8 +18,13 @@ enum ConnectionState
 inline int g_hSocket = NO_SOCKET;
 inline ConnectionState g_iConnectionState = CONN_NONE;
 
+// The game server has accepted the account on this connection.
+inline bool g_bLoggedIn = false;
+
 // Bytes that wait for the next flush.
 inline int g_nSendQueueBytes = 0;
+
+// g_dwFrameTime of the last flush.
 inline u32 g_dwLastSendTime = 0;
 
 // Frames since the server was last heard, and whether a ping is unanswered.
@@ -44,10 +49,13 @@ bool ConnectGameServer();
 void OnLoginSocketEvent(int socket, SocketEvent event);
 void OnGameSocketEvent(int socket, SocketEvent event);
 
-// Both send what is queued first, and do nothing without a socket. Except in a logout, closing the game connection
-// saves the world's settings and opens the error panel.
+// Both do nothing without a socket. The game connection sends what is queued first, unless it is still logging in;
+// except in a logout, its end saves the world's settings and opens the error panel.
 void CloseLoginConnection();
 void CloseGameConnection();
+
+// With that reason in the error panel, in place of the usual text.
+void CloseGameConnectionBecause(std::string_view reason);
 
 // The message is copied, or dropped when the queue is full.
 void QueueMessage(std::span<const u8> message);

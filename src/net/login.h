@@ -79,9 +79,9 @@ enum ReplyStatus
 
 inline int g_iReplyStatus = REPLY_NONE;
 
-// Each handles the unscrambled messages of one read. False when one of them closed the connection.
-bool HandleLoginMessages(std::span<const u8> stream);
-bool HandleGameMessages(std::span<const u8> stream);
+// Each handles the unscrambled messages of one read. A message that is cut short ends it unhandled.
+void HandleLoginMessages(std::span<const u8> stream);
+void HandleGameMessages(std::span<const u8> stream);
 
 // Asks for the character in the chosen slot to be created.
 void QueueCreateCharacter();

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/sdl_events.h"
+#include "platform/socket.h"
 
 #include <SDL.h>
 
@@ -62,8 +63,16 @@ void WakeUp()
 
 void PostWindowMessage(const WindowMessage& message)
 {
+    {
+        const std::scoped_lock lock(g_mutex);
+        g_posted.messages.push_back(message);
+    }
+    WakeMessageLoop();
+}
+
+void WakeMessageLoop()
+{
     const std::scoped_lock lock(g_mutex);
-    g_posted.messages.push_back(message);
     if (g_sleeping)
     {
         SDL_Event alarm{.type = SDL_USEREVENT};
@@ -79,7 +88,7 @@ std::optional<WindowMessage> PollWindowMessage()
     SDL_Event event;
     while (g_input.Empty() && SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event))
         TranslateEvent(event, g_input.messages);
-    return g_input.Take();
+    return g_input.Empty() ? PollSocketMessage() : g_input.Take();
 }
 
 std::optional<char> PollCharacter()
@@ -100,11 +109,12 @@ void WaitForWindowMessage()
 
     while (g_input.Empty() && FallAsleep())
     {
-        SDL_Event event;
-        const bool arrived = SDL_WaitEvent(&event);
-        WakeUp();
-        if (arrived)
+        // Asked only now, so that whatever happens on the socket afterwards ends the sleep.
+        if (auto message = PollSocketMessage())
+            g_input.messages.push_back(std::move(*message));
+        else if (SDL_Event event; SDL_WaitEvent(&event))
             TranslateEvent(event, g_input.messages);
+        WakeUp();
     }
 }
 

@@ -104,6 +104,9 @@ struct WindowMessage
 // May be called from any thread.
 void PostWindowMessage(const WindowMessage& message);
 
+// Makes a sleeping loop look at the socket again. May be called from any thread.
+void WakeMessageLoop();
+
 // The next message, or nothing when none is waiting.
 std::optional<WindowMessage> PollWindowMessage();
 

@@ -34,5 +34,8 @@ inline bool g_bDisconnectNoticeShown = false;
 // From world entry until a disconnect, a logout or a time-out; a map change leaves it set.
 inline bool g_bWorldLoaded = false;
 
+// From world entry until the front end is back, whatever becomes of the connection: there are settings to save.
+inline bool g_bWorldEntered = false;
+
 // When the last event happened that forbids logging out and quitting for a while.
 inline u32 g_dwLogoutLockMs = 0;

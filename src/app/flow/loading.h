@@ -11,6 +11,12 @@ inline float g_fLoadProgressTarget = 0;
 
 inline FixedText<256> g_szLoadingText;
 
+// Whether the load is that of a map change, whose bar stands over the last frame instead of a wallpaper.
+bool IsChangingMap();
+
+// Draws and presents one frame of the load.
+void DrawLoadProgress();
+
 // Moves the bar there and shows it at once; with that message text, unless a map change is loading.
 void ShowLoadStep(float percent, int messageText);
 
