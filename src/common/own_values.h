@@ -3,6 +3,7 @@
 
 #include "common/lookup.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -47,6 +48,12 @@ void ClearOwnValues();
 constexpr float GaugePercent(double value, double maximum)
 {
     return value > 0 && maximum > 0 ? static_cast<float>(value / maximum * 100) : 0;
+}
+
+inline void SetGauge(float& percent, float& trail, int value, int maximum)
+{
+    percent = GaugePercent(value, maximum);
+    trail = std::max(trail, percent);
 }
 
 constexpr std::array<std::string_view, 7> g_aszClassName{"Novice",   "Atelier", "Hunter", "Warrior",

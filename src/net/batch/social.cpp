@@ -1,0 +1,222 @@
+// Party, friends, guild and the invitations.
+#include "common/friends.h"
+#include "common/guild.h"
+#include "common/message_text.h"
+#include "common/party.h"
+#include "common/trade.h"
+#include "net/batch/fields.h"
+#include "net/batch/handlers.h"
+#include "ui/chat.h"
+#include "ui/panel_manager.h"
+#include "ui/panels/guild_panel.h"
+#include "ui/panels/party_panel.h"
+#include "world/zone/zone.h"
+
+namespace
+{
+
+constexpr int TEXT_INVITATION_ENDED = 114;
+constexpr int TEXT_BATTLE_INVITATION_ENDED = 115;
+constexpr int TEXT_TRADE_INVITATION_ENDED = 116;
+
+template <size_t N>
+bool ReadInvitation(ByteReader& body, FixedText<N>& inviter, PanelId panel)
+{
+    const std::string_view name = body.Text(inviter.CAPACITY);
+    if (!body.Ok())
+        return false;
+
+    inviter = name;
+    OpenPanel(panel);
+    return true;
+}
+
+bool EndInvitation(PanelId panel, int messageText)
+{
+    AddChatLine(MessageText(messageText), CHAT_COLOR_NORMAL);
+    ClosePanel(panel);
+    return true;
+}
+
+void ReadPresence(ByteReader& body, PartyMember& member)
+{
+    member.used = body.U8() != 0;
+    member.online = body.U8() != 0;
+    member.actorId = body.U16();
+}
+
+PartyMember ReadPartyMember(ByteReader& body)
+{
+    PartyMember member;
+    ReadPresence(body, member);
+    member.name = body.Text(NAME_BYTES);
+    body.Skip(2);
+    member.zone = body.U16();
+    member.x = body.U16();
+    member.y = body.U16();
+    return member;
+}
+
+// The members in this zone get a point on the minimap and, when in view, an HP bar.
+void LocatePartyMembers()
+{
+    g_Party.mapPoints = {};
+    for (int row = 0; row < MAX_PARTY_MEMBERS; ++row)
+    {
+        const PartyMember& member = g_Party.members[row];
+        if (!member.used || !member.online || member.zone != g_iZone)
+            continue;
+        const Vec2 point = MiniMapPosition(member.x, member.y);
+        g_Party.mapPoints[row] = {.shown = true, .x = point.x, .y = point.y};
+        if (Actor* actor = FindActor(member.actorId))
+            actor->m_bMarkedByMe = true;
+    }
+}
+
+FriendEntry ReadFriend(ByteReader& body)
+{
+    return {.online = body.U8() != 0,
+            .level = body.U8(),
+            .job = body.U8(),
+            .firstId = body.U32(),
+            .secondId = body.U32(),
+            .name = body.Text(NAME_BYTES)};
+}
+
+GuildMember ReadGuildMember(ByteReader& body)
+{
+    return {.used = body.U8() != 0,
+            .online = body.U8() != 0,
+            .level = body.U8(),
+            .job = body.U8(),
+            .name = body.Text(NAME_BYTES)};
+}
+
+} // namespace
+
+bool OnPartyInfo(ByteReader& body)
+{
+    const int count = std::min<int>(body.U8(), MAX_PARTY_MEMBERS);
+    PartyInfo party{.inParty = true,
+                    .option1 = body.U8() == 1,
+                    .option2 = body.U8() == 1,
+                    .battleOption = body.U8() == 1,
+                    .name = body.Text(GROUP_NAME_BYTES),
+                    .memberCount = count};
+    for (PartyMember& member : party.members)
+        member = ReadPartyMember(body);
+    if (!body.Ok())
+        return false;
+
+    g_Party = count > 0 ? party : PartyInfo{};
+    LocatePartyMembers();
+    if (!g_bFriendListMode)
+        FitPartyScroll();
+    return true;
+}
+
+bool OnPartyPositions(ByteReader& body)
+{
+    ByteReader records = body.Records(MAX_PARTY_MEMBERS, 12);
+    if (!body.Ok())
+        return false;
+
+    for (PartyMember& member : g_Party.members)
+    {
+        ReadPresence(records, member);
+        member.zone = records.U16();
+        records.Skip(2);
+        member.x = records.U16();
+        member.y = records.U16();
+    }
+    LocatePartyMembers();
+    if (!g_Party.inParty)
+        ClosePanel(CnltPartyInfo);
+    FitPartyScroll();
+    return true;
+}
+
+bool OnPartyPanelOpen(ByteReader&)
+{
+    g_bFriendListMode = false;
+    OpenPanel(CnltPartyInfo);
+    return true;
+}
+
+bool OnFriendList(ByteReader& body)
+{
+    const u16 count = body.U16();
+    const bool moreFollows = body.U16() != 0;
+    ByteReader records = body.Records(count, 28);
+    if (!body.Ok())
+        return false;
+
+    bool startsAnew = count == 0;
+    while (records.Remaining())
+    {
+        const u8 row = records.U8();
+        const FriendEntry entry = ReadFriend(records);
+        if (InTable(g_aFriend, row))
+            g_aFriend[row] = entry;
+        startsAnew |= row == 0;
+    }
+    g_nFriends = std::min((startsAnew ? 0 : g_nFriends) + count, MAX_FRIENDS);
+    if (!moreFollows && g_bFriendListMode)
+        ResetFriendScroll();
+    return true;
+}
+
+bool OnGuildInfo(ByteReader& body)
+{
+    const int count = std::min<int>(body.U16(), MAX_GUILD_MEMBERS);
+    const bool isLeader = body.U16() != 0;
+    GuildInfo guild{.name = body.Text(GROUP_NAME_BYTES), .isLeader = isLeader, .memberCount = count};
+    for (GuildMember& member : guild.members)
+        member = ReadGuildMember(body);
+    if (!body.Ok())
+        return false;
+
+    g_Guild = count > 0 ? guild : GuildInfo{};
+    FitGuildScroll();
+    return true;
+}
+
+bool OnPartyInvite(ByteReader& body)
+{
+    return ReadInvitation(body, g_szPartyInviter, CnltInviteParty);
+}
+
+bool OnPtBattleInvite(ByteReader& body)
+{
+    return ReadInvitation(body, g_szPartyInviter, CnltInvitePtBattle);
+}
+
+bool OnTradeInvite(ByteReader& body)
+{
+    return ReadInvitation(body, g_szTradeInviter, CnltInviteTrade);
+}
+
+bool OnGuildInvite(ByteReader& body)
+{
+    return ReadInvitation(body, g_szGuildInviter, CnltInviteGuild);
+}
+
+bool OnPartyInviteEnd(ByteReader&)
+{
+    return EndInvitation(CnltInviteParty, TEXT_INVITATION_ENDED);
+}
+
+bool OnPtBattleInviteEnd(ByteReader&)
+{
+    return EndInvitation(CnltInvitePtBattle, TEXT_BATTLE_INVITATION_ENDED);
+}
+
+bool OnTradeInviteEnd(ByteReader&)
+{
+    return EndInvitation(CnltInviteTrade, TEXT_TRADE_INVITATION_ENDED);
+}
+
+bool OnGuildInviteEnd(ByteReader&)
+{
+    return EndInvitation(CnltInviteGuild, TEXT_INVITATION_ENDED);
+}

@@ -1,0 +1,265 @@
+// The own actor: entering the world, leaving a map and coming back on the next.
+#include "app/audio/music.h"
+#include "app/flow/flow.h"
+#include "app/flow/loading.h"
+#include "app/input/text_input.h"
+#include "app/world_frame/world_draw.h"
+#include "common/own_values.h"
+#include "common/skills.h"
+#include "net/batch/dispatcher.h"
+#include "net/batch/fields.h"
+#include "net/batch/handlers.h"
+#include "net/connection.h"
+#include "net/login.h"
+#include "platform/clock.h"
+#include "render/screen_fade.h"
+#include "ui/raise_costs.h"
+#include "world/actors/animation.h"
+#include "world/camera_modes.h"
+#include "world/zone/zone.h"
+
+namespace
+{
+
+constexpr int MAX_GAUGE = 49'999;
+
+Actor g_SavedOwnActor;
+u16 g_wSavedOwnId = NO_ID;
+
+// Where the own actor stands, and the points that the server marks in that zone.
+struct Place
+{
+    Vec2 pos;
+    u8 zone = 0;
+    u8 pointCount = 0;
+    decltype(g_aZonePoints) points;
+};
+
+struct WorldEntry
+{
+    u16 id = NO_ID;
+    std::string_view name;
+    Actor record;
+    u8 dead = 0;
+    u8 serverValue = 0;
+    u8 skillCapacity = 0;
+    Stats stats;
+    StateValues stateValues{};
+    Place place;
+};
+
+void ReadZonePoints(ByteReader& body, Place& place)
+{
+    for (ZonePoint& point : place.points)
+    {
+        point = {.x = body.U16(), .y = body.U16()};
+        body.Skip(8);
+    }
+}
+
+WorldEntry ReadWorldEntry(ByteReader& body)
+{
+    WorldEntry entry{.id = body.U16()};
+    Actor& own = entry.record;
+    own.m_iSide = body.U16();
+    entry.name = body.Text(NAME_BYTES);
+    entry.dead = body.U8();
+    entry.serverValue = body.U8();
+    entry.skillCapacity = body.U8();
+    body.Skip(1);
+    own.m_iExpNext = body.I32();
+    for (int* gauge : {&own.m_iHp, &own.m_iHpMax, &own.m_iMp, &own.m_iMpMax, &own.m_iSt, &own.m_iStMax})
+        *gauge = body.U16();
+    entry.stats = ReadStats(body);
+    own.m_iAttackSpeed = body.U16();
+    entry.stateValues = ReadStateValues(body);
+    SetAppearance(own, ReadAppearance(body));
+    entry.place = {.zone = body.U8(), .pointCount = body.U8()};
+    entry.place.pos = ReadGroundPoint(body);
+    ReadZonePoints(body, entry.place);
+    return entry;
+}
+
+bool IsPlausible(const Place& place)
+{
+    const auto onMap = [](float coordinate) { return coordinate >= 1 && coordinate <= 1000; };
+    return onMap(place.pos.x) && onMap(place.pos.y) && place.zone <= 33 && place.pointCount <= place.points.size();
+}
+
+bool IsPlausible(const Actor& own)
+{
+    return std::max({own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) <= MAX_GAUGE &&
+           own.m_iSide <= 3 && own.m_iAttackSpeed <= 2000 && own.m_iBody <= 32 && own.m_iHead <= 100;
+}
+
+bool IsPlausible(const WorldEntry& entry)
+{
+    constexpr int MAX_STAT = 199;
+    constexpr StateValues MAX_STATE_VALUES{10'000, 100, 255, 100, 255, 10'000, 10'000};
+    const auto atMost = [](int value, int limit) { return value <= limit; };
+
+    return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= 30 && entry.skillCapacity <= 30 &&
+           std::ranges::max(entry.stats.bases) <= MAX_STAT && std::ranges::max(entry.stats.totals) <= MAX_STAT &&
+           std::ranges::equal(entry.stateValues, MAX_STATE_VALUES, atMost) && IsPlausible(entry.record) &&
+           IsPlausible(entry.place);
+}
+
+void SetCharacter(Actor& own, const CharacterSlot& character)
+{
+    own.m_iKind = ACTOR_KIND_PLAYER;
+    own.m_szName = character.name;
+    own.m_szTitle = character.title;
+    own.m_iGender = character.gender;
+    own.m_iRace = character.race;
+    own.m_iJob = character.job;
+    own.m_iLevel = character.level;
+    own.m_iExp = static_cast<int>(character.experience);
+}
+
+void SetOwnValues(const WorldEntry& entry, const CharacterSlot& character)
+{
+    g_iOwnServerValue = entry.serverValue;
+    g_nSkillCapacity = entry.skillCapacity;
+    g_nSkillCapacityUsed = 0;
+    SetOwnStats(entry.stats);
+    SetOwnStateValues(entry.stateValues);
+    g_iMoney = character.money < MAX_MONEY ? static_cast<int>(character.money) : 0;
+    g_iStatPoints = character.statPoints;
+    g_iSkillPoints = character.skillPoints;
+}
+
+// Null, and no own id, when the table is full.
+Actor* TakeOwnSlot(u16 id, const Actor& record)
+{
+    Actor* own = TakeActorSlot(id, record);
+    g_wOwnId = own ? id : NO_ID;
+    if (own)
+        g_wOwnSlot = SlotOf(*own);
+    return own;
+}
+
+void Arrive(Actor& own, const Place& place)
+{
+    own.m_bMarkedByMe = true;
+    own.m_iZone = place.zone;
+    own.m_vPos = {place.pos.x, place.pos.y, 0};
+    StopMove(own);
+    PutOnGround(own);
+    LoadPlayerSprites(own);
+    UpdateAttackSpeedFactor(own);
+
+    g_aZonePoints = place.points;
+    g_nMiniMapPoints = place.pointCount;
+
+    g_fHpPercent = g_fHpPercentTrail = GaugePercent(own.m_iHp, own.m_iHpMax);
+    g_fMpPercent = g_fMpPercentTrail = GaugePercent(own.m_iMp, own.m_iMpMax);
+    g_fStPercent = g_fStPercentTrail = GaugePercent(own.m_iSt, own.m_iStMax);
+    g_fExpPercent = GaugePercent(own.m_iExp, own.m_iExpNext);
+    SetTextInput(TEXT_INPUT_STATE_FIELD, own.m_szTitle);
+    UpdateRaiseableStats();
+}
+
+bool IsWaitingForWorld()
+{
+    return g_iClientScreen == SCREEN_WORLD_LOAD_WAIT || g_iClientScreen == SCREEN_WORLD_RELOAD_WAIT;
+}
+
+bool RefuseWorldEntry()
+{
+    g_wOwnId = NO_ID;
+    CloseGameConnection();
+    return false;
+}
+
+} // namespace
+
+bool OnEnterWorld(ByteReader& body)
+{
+    if (!IsWaitingForWorld())
+    {
+        CloseGameConnection();
+        return false;
+    }
+
+    WorldEntry entry = ReadWorldEntry(body);
+    const CharacterSlot& character = ChosenCharacter();
+    if (body.Ok() && character.name != entry.name)
+        return false;
+    if (!body.Ok() || !IsPlausible(entry))
+        return RefuseWorldEntry();
+
+    entry.record.m_bDead = entry.dead != 0;
+    SetCharacter(entry.record, character);
+    if (Actor* own = TakeOwnSlot(entry.id, entry.record))
+    {
+        SetOwnValues(entry, character);
+        Arrive(*own, entry.place);
+        LowerCameraOnto(own->m_vPos);
+        OnWorldPartReceived(WORLD_PART_OWN_ACTOR);
+    }
+    return true;
+}
+
+bool OnReenterWorld(ByteReader& body)
+{
+    if (!IsWaitingForWorld() && g_iClientScreen != SCREEN_WORLD_RELOAD)
+        return false;
+
+    const u16 id = body.U16();
+    const u16 hp = body.U16();
+    Place place{.pos = ReadGroundPoint(body)};
+    const u16 dead = body.U16();
+    place.zone = body.U8();
+    place.pointCount = body.U8();
+    ReadZonePoints(body, place);
+    if (!body.Ok() || id == NO_ID || id != g_wSavedOwnId || hp > MAX_GAUGE || dead > 1 || !IsPlausible(place))
+    {
+        RestartWorldData();
+        return false;
+    }
+
+    if (Actor* own = TakeOwnSlot(id, g_SavedOwnActor))
+    {
+        own->m_iModel = 0;
+        own->m_iHp = hp;
+        own->m_bDead = dead != 0;
+        ForceActorAction(*own, dead ? ACTION_DIE : ACTION_STAND);
+        Arrive(*own, place);
+        PlaceCameraAt(own->m_vPos);
+        OnWorldReentered();
+    }
+    return true;
+}
+
+bool OnChangeMap(ByteReader& body)
+{
+    const u32 zone = body.U32();
+    if (!body.Ok() || zone >= ZONE_NUMBER_COUNT)
+        return false;
+
+    RenderWorldFrame();
+    g_pScreenFade->Capture();
+    g_iZone = static_cast<int>(zone);
+
+    // When one map change follows another there is no own actor, and the one parked before is the one to come back.
+    if (const Actor* own = OwnActor())
+    {
+        g_SavedOwnActor = *own;
+        g_wSavedOwnId = g_wOwnId;
+    }
+    g_wOwnId = NO_ID;
+    g_wOwnSlot = NO_SLOT;
+
+    StopMusic();
+    g_dwLogoutLockMs = NowMs();
+    GoToScreen(PHASE_ENTER_WORLD, SCREEN_WORLD_RELOAD);
+    g_fLoadProgress = g_fLoadProgressTarget = 0;
+    g_aiWorldPartState.fill(PART_IDLE);
+    g_dwLastSendTime = g_dwFrameTime;
+    return true;
+}
+
+void ForgetParkedActor()
+{
+    g_wSavedOwnId = NO_ID;
+}

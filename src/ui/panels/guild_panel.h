@@ -1,0 +1,5 @@
+// The scroll bar of CnltGuildInfo.
+#pragma once
+
+// Back to the top of the member list when its length has changed; a selection beyond its end is dropped.
+void FitGuildScroll();
