@@ -123,6 +123,7 @@ void RestoreOpenPanels();
 void LoadPanelLayout();
 void SavePanelLayout();
 void ResetPanelPositions();
+void ResetPanelPosition(PanelId id);
 
 void ClearPanelHover();
 void UpdatePanelHover(PanelId id);

@@ -138,7 +138,8 @@ bool OnPartyPositions(ByteReader& body)
 
 bool OnPartyPanelOpen(ByteReader&)
 {
-    g_bFriendListMode = false;
+    if (g_bFriendListMode)
+        ShowPartyTab();
     OpenPanel(CnltPartyInfo);
     return true;
 }

@@ -6,3 +6,6 @@ void ResetFriendScroll();
 
 // Back to the top of the party list when its length has changed; a selection beyond its end is dropped.
 void FitPartyScroll();
+
+// Switches to the party list, from its top.
+void ShowPartyTab();

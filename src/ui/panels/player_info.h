@@ -4,8 +4,3 @@
 #include "platform/types.h"
 
 inline u16 g_wInspectSlot = 0;
-
-// Each is true when the request went out, and false when the chat log tells why not.
-bool InviteSelectedToParty();
-bool InviteSelectedToGuild();
-bool InviteSelectedToTrade();

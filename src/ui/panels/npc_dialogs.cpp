@@ -1,0 +1,107 @@
+// What an NPC says: a text to acknowledge, or one with answers to choose from.
+#include "app/tables/tables.h"
+#include "common/npc_event.h"
+#include "net/requests.h"
+#include "ui/chat.h"
+#include "ui/layouts.h"
+#include "ui/panels/panels.h"
+#include "ui/ui_sprites.h"
+
+namespace
+{
+
+constexpr int TEXT_UNKNOWN_NPC_TEXT = 171;
+constexpr int GUILD_NAME_CHOICES = 2;
+constexpr Point LOWER_HALF{0, 170};
+
+using DialogText = FixedText<512>;
+using ChoiceText = FixedText<256>;
+
+// Closes the dialog when its text is not among those loaded.
+bool KeepIfTextIsKnown(PanelId panel)
+{
+    if (g_wEventTextId <= g_iNpcTextMaxId)
+        return true;
+
+    AddSystemMessage(TEXT_UNKNOWN_NPC_TEXT);
+    g_wEventTextId = NO_ID;
+    ClosePanel(panel);
+    return false;
+}
+
+bool IsOffered(int choice)
+{
+    return g_awEventChoice[choice] != 0 && g_awEventChoice[choice] <= g_iNpcTextMaxId;
+}
+
+void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, int choiceCount)
+{
+    const PanelPainter paint(panel, dimmed);
+    paint.Shadow(g_pDialogBackSprite);
+    paint.Shadow(g_pDialogBackSprite, LOWER_HALF);
+    paint.Sprite(g_pDialogBackSprite, {});
+    paint.Sprite(g_pDialogBackSprite, LOWER_HALF);
+    paint.Text(DIALOG_TEXT, text);
+
+    for (int choice = 0; choice < choiceCount; ++choice)
+    {
+        if (!IsOffered(choice))
+            continue;
+        if (paint.State().m_iHover == choice + 1)
+            paint.Sprite(g_pChoiceBarSprite, CHOICE_ROWS.Corner(choice));
+        paint.Text(CHOICE_ROWS.Corner(choice) + Point{4, 3}, ChoiceText(NpcText(g_awEventChoice[choice])));
+    }
+}
+
+void Answer(PanelId panel, int choice)
+{
+    ClosePanel(panel);
+    SendNpcMenuChoice(choice);
+}
+
+void ClickChoiceDialog(PanelId panel, int choiceCount)
+{
+    const auto choice = PanelClick(panel).CellIn(CHOICE_ROWS);
+    if (choice && *choice < choiceCount && IsOffered(*choice))
+        Answer(panel, *choice);
+}
+
+} // namespace
+
+void DrawEventMessagePanel(bool dimmed)
+{
+    if (!KeepIfTextIsKnown(CnltEventMessage))
+        return;
+
+    const PanelPainter paint(CnltEventMessage, dimmed);
+    paint.Frame(g_pDialogBackSprite);
+    paint.Sprite(g_pOkButtonSprite, DIALOG_BUTTON);
+    paint.Text(DIALOG_TEXT, DialogText(NpcText(g_wEventTextId)));
+}
+
+void OnClickEventMessagePanel()
+{
+    if (PanelClick(CnltEventMessage).In(ButtonRect(DIALOG_BUTTON)))
+        Answer(CnltEventMessage, 0);
+}
+
+void DrawEventSelectPanel(bool dimmed)
+{
+    if (KeepIfTextIsKnown(CnltEventSelect))
+        DrawChoiceDialog(CnltEventSelect, dimmed, NpcText(g_wEventTextId), CHOICE_ROWS.Count());
+}
+
+void OnClickEventSelectPanel()
+{
+    ClickChoiceDialog(CnltEventSelect, CHOICE_ROWS.Count());
+}
+
+void DrawAskGuildNamePanel(bool dimmed)
+{
+    DrawChoiceDialog(CnltAskGuildName, dimmed, g_szAskGuildNameText, GUILD_NAME_CHOICES);
+}
+
+void OnClickAskGuildNamePanel()
+{
+    ClickChoiceDialog(CnltAskGuildName, GUILD_NAME_CHOICES);
+}
