@@ -14,8 +14,8 @@ struct ScrollDefault
 };
 
 constexpr ScrollDefault SCROLL_DEFAULTS[] = {
-    {CnltSkill, 215},    {CnltItem, 62, 3},    {CnltTradeRight, 62, 3}, {CnltBuyMenu, 215},
-    {CnltSellMenu, 215}, {CnltPartyInfo, 86},  {CnltItemDesc, 62},      {CnltComposite, 62, 3},
+    {CnltSkill, 215},    {CnltItem, 62, 3},    {CnltTradeRight, 62, 3},   {CnltBuyMenu, 215},
+    {CnltSellMenu, 215}, {CnltPartyInfo, 86},  {CnltItemDesc, 62},        {CnltComposite, 62, 3},
     {CnltBank, 215, 42}, {CnltGuildInfo, 219}, {CnltCompositeReport, 62},
 };
 
@@ -78,8 +78,11 @@ void SavePanelLayout()
 void ResetPanelPositions()
 {
     for (int id = 0; id < PANEL_COUNT; ++id)
-    {
-        g_aPanelState[id].m_iX = g_aPanelInfo[id].defaultPos.x;
-        g_aPanelState[id].m_iY = g_aPanelInfo[id].defaultPos.y;
-    }
+        ResetPanelPosition(static_cast<PanelId>(id));
+}
+
+void ResetPanelPosition(PanelId id)
+{
+    g_aPanelState[id].m_iX = g_aPanelInfo[id].defaultPos.x;
+    g_aPanelState[id].m_iY = g_aPanelInfo[id].defaultPos.y;
 }
