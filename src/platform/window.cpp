@@ -197,3 +197,11 @@ bool OpenWebPage(std::string_view address)
     const bool isOneWord = std::ranges::none_of(address, [](u8 byte) { return byte <= ' '; });
     return isWeb && isOneWord && HasDisplay() && SDL_OpenURL(Big5ToUtf8(address).c_str()) == 0;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window unloads the OpenGL driver, and what only its globals point to would then be reported as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif

@@ -1,0 +1,89 @@
+#include "platform/files.h"
+
+#include "platform/big5.h"
+#include "platform/profile.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+std::optional<std::string> Load(std::string_view path, size_t maxBytes = 100)
+{
+    const auto bytes = LoadFile(path, maxBytes);
+    return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+}
+
+} // namespace
+
+TEST(Big5, ConvertsBothWaysAndSurvivesWhatHasNoCounterpart)
+{
+    EXPECT_EQ(Utf8ToBig5("a\\中😀功\xFF한z"), "a\\\xA4\xA4\xA5\x5Cz");
+    EXPECT_EQ(Big5ToUtf8("a\\\xA4\xA4\x81\x40\xA4 z\xA4"), "a\\中\uFFFD\uFFFD z\uFFFD");
+    EXPECT_EQ(Big5ToUtf8(std::string(1000, '\xA4')).size(), 1500u);
+}
+
+TEST(Files, AreFoundWhateverTheirCaseButAnExactMatchWins)
+{
+    const TempFolder folder;
+    WriteText("data/MESSAGE.TXT", "upper");
+    EXPECT_EQ(Load(".\\Data\\Message.txt"), "upper");
+    EXPECT_EQ(FileSize("DATA/message.txt"), 5u);
+
+    WriteText("data/Message.txt", "exact");
+    EXPECT_EQ(Load("Data\\Message.txt"), "exact");
+    EXPECT_EQ(Load("Data\\MESSAGE.TXT", 2), "up");
+}
+
+TEST(Files, TakeABackslashInsideACharacterForNoSeparator)
+{
+    const TempFolder folder;
+    WriteText("功/功a.txt", "converted");
+    WriteText("\xB3\x5C.TXT", "left in Big5");
+    EXPECT_EQ(Load("\xA5\x5C\\\xA5\x5C"
+                   "A.txt"),
+              "converted");
+    EXPECT_EQ(Load("\xB3\x5C.txt"), "left in Big5");
+}
+
+TEST(Files, OnlyRegularFilesAreRead)
+{
+    const TempFolder folder;
+    WriteText("Data/a", "a");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const std::string_view path :
+         std::initializer_list<std::string_view>{"", "Data", "pipe", "Data\\a\\b", "none", {"Data\\a\0b", 8}})
+    {
+        EXPECT_EQ(Load(path), std::nullopt) << path;
+        EXPECT_EQ(FileSize(path), std::nullopt) << path;
+    }
+}
+
+TEST(Files, WritesReachTheExistingNameAndAFailedOneLeavesNothing)
+{
+    const TempFolder folder;
+    WriteText("logs/error.log", "old");
+    EXPECT_TRUE(MakeFolder("Logs"));
+    EXPECT_TRUE(SaveFile("Logs\\Error.Log", "new"));
+    EXPECT_TRUE(AppendToFile("LOGS\\ERROR.LOG", "er"));
+    EXPECT_EQ(ReadText("logs/error.log"), "newer");
+
+    EXPECT_FALSE(SaveFile("Logs", "onto a folder"));
+    EXPECT_FALSE(SaveFile("Missing\\File", "into no folder"));
+    EXPECT_FALSE(MakeFolder("Logs\\Error.Log"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST(Profile, ReadsTheFirstOfEqualKeysWithoutBlanksAndQuotes)
+{
+    const TempFolder folder;
+    WriteText("ipdata.ini", "; remark\r\n[login]\r\n host = \"a.example\" \r\nHost=second\r\nstray\r\nPort=7\r\n");
+    const Profile profile("IPData.ini");
+    EXPECT_EQ(profile.Read("Login", "HOST"), "a.example");
+    EXPECT_EQ(profile.Read("Login", "Port"), "7");
+    EXPECT_EQ(profile.Read("Other", "Port"), "");
+    EXPECT_EQ(Profile("Missing.ini").Read("Login", "Port"), "");
+}

@@ -1,0 +1,96 @@
+#include "platform/registry.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace std::string_view_literals;
+
+namespace
+{
+
+bool SaveText(std::initializer_list<std::string_view> path, std::string_view text)
+{
+    RegistryKey key(path);
+    key.WriteText("Text", text);
+    return key.Save();
+}
+
+} // namespace
+
+TEST(Registry, AnyBytesSurviveAsNamesAndValuesAndTouchOnlyTheirOwnKey)
+{
+    const TempFolder folder;
+    const std::string_view texts[] = {
+        "\xA5\x5C\xA4\xA4", "x]\n[Game]\nText=y", "a\\b",     "a%5Cb",  " padded ", "\"quoted\"", ";#=", "\xA4",
+        "\x81\x40",         "\xA2\xCC",           "\xA4\x51", "a\0b"sv, "",
+    };
+    ASSERT_TRUE(SaveText({"Game"}, "parent"));
+    ASSERT_TRUE(SaveText({"Game", "a", "b"}, "nested"));
+    for (const std::string_view text : texts)
+        ASSERT_TRUE(SaveText({"Game", text}, text));
+
+    for (const std::string_view text : texts)
+        EXPECT_EQ(RegistryKey({"Game", text}).ReadText("Text"), text);
+    EXPECT_EQ(RegistryKey({"Game"}).ReadText("Text"), "parent");
+    EXPECT_EQ(RegistryKey({"Game", "a", "b"}).ReadText("Text"), "nested");
+    EXPECT_NE(ReadText(folder.SettingsFile()).find("[Game\\功中]\nText=功中\n"), std::string::npos);
+}
+
+TEST(Registry, ReadsAHandWrittenFileAndKeepsWhatItDoesNotKnow)
+{
+    const TempFolder folder;
+    WriteText(folder.SettingsFile(), "\uFEFF[game]\r\n; mine\r\nlow = -3\r\nWord=12x\r\nHuge=4294967296\r\n"
+                                     "[Game\\Old]\nA=1\n[Other]\nB=2\n");
+    RegistryKey key({"Game"});
+    EXPECT_EQ(key.ReadNumber("Low", -3, 0), -3);
+    EXPECT_EQ(key.ReadNumber("Low", 0, 9), std::nullopt);
+    for (const char* name : {"Word", "Huge", "Absent"})
+        EXPECT_EQ(key.ReadNumber(name), std::nullopt) << name;
+    key.WriteNumber("New", 5);
+    ASSERT_TRUE(key.Save());
+
+    RegistryKey old({"Game", "Old"});
+    old.Delete();
+    ASSERT_TRUE(old.Save());
+
+    const std::string file = ReadText(folder.SettingsFile());
+    for (const char* kept : {"; mine", "Word=12x", "New=5", "[Other]\nB=2"})
+        EXPECT_NE(file.find(kept), file.npos) << kept;
+    EXPECT_EQ(file.find("Old"), file.npos);
+}
+
+TEST(Registry, AFileThatCannotBeParsedGivesNothingAndIsKeptAside)
+{
+    const TempFolder folder;
+    const std::pair<std::string_view, const char*> cases[] = {{"[Game]\nA=1\n\0\0"sv, ".bad"},
+                                                              {"[Game]\nA=1\n[Cut", ".bad2"}};
+    for (const auto& [broken, suffix] : cases)
+    {
+        WriteText(folder.SettingsFile(), broken);
+        EXPECT_EQ(RegistryKey({"Game"}).ReadNumber("A"), std::nullopt);
+        EXPECT_TRUE(SaveText({"Game"}, "fresh"));
+        EXPECT_EQ(ReadText(folder.SettingsFile().native() + suffix), broken);
+    }
+}
+
+TEST(Registry, ASaveThatBreaksOffLeavesTheOldFileWhole)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(SaveText({"Game"}, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = SaveText({"Game"}, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(RegistryKey({"Game"}).ReadText("Text"), "old");
+}
