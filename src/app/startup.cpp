@@ -61,7 +61,6 @@ bool g_bAppStarted = false;
 // Both return false, so that a failing step can end with them.
 bool Show(int text, MessageBoxIcon icon)
 {
-    ShowSystemCursor(true);
     ShowMessageBox(g_szCaption, MessageText(text), icon);
     return false;
 }

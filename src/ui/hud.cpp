@@ -4,6 +4,7 @@
 #include "app/input/text_input.h"
 #include "common/angles.h"
 #include "common/party.h"
+#include "platform/input_method.h"
 #include "render/fonts.h"
 #include "render/render_device.h"
 #include "ui/ui_sprites.h"
@@ -54,14 +55,10 @@ Point ImeBoxPos()
     switch (g_iActiveTextInput)
     {
     case TEXT_INPUT_ACCOUNT:
-    case TEXT_INPUT_PASSWORD:
-        return {33, 523};
-    case TEXT_INPUT_CHAR_NAME:
-        return {206, 396};
-    case TEXT_INPUT_STATE_FIELD:
-        return {158, 106};
-    default:
-        return {21, 407};
+    case TEXT_INPUT_PASSWORD: return {33, 523};
+    case TEXT_INPUT_CHAR_NAME: return {206, 396};
+    case TEXT_INPUT_STATE_FIELD: return {158, 106};
+    default: return {21, 407};
     }
 }
 
@@ -85,7 +82,8 @@ void DrawComposedCharacters(Point at)
     const std::string_view text = g_szImeComposition;
     for (size_t offset = 0; offset < text.size(); offset += CharacterSizeAt(text, offset))
     {
-        const int attribute = std::clamp<int>(static_cast<i8>(g_abyImeCompositionAttr[offset]), 0, IME_COLOURS.size() - 1);
+        const int attribute =
+            std::clamp<int>(static_cast<i8>(g_abyImeCompositionAttr[offset]), 0, IME_COLOURS.size() - 1);
         DrawInterfaceText(at + Point{static_cast<int>(offset) * g_iUiCellWidth, 0},
                           text.substr(offset, CharacterSizeAt(text, offset)), IME_COLOURS[attribute]);
     }
@@ -127,6 +125,7 @@ void DrawStatusEffectIcons()
 void DrawImeComposition()
 {
     const Point box = ImeBoxPos();
+    PlaceInputMethodWindow(box);
     if (g_bImeComposing && !g_szImeComposition.Empty())
     {
         DrawImeBox(box, g_szImeComposition.Length(), *g_pImeLeftSprite, *g_pImeMiddleSprite, *g_pImeRightSprite);
@@ -135,7 +134,8 @@ void DrawImeComposition()
     if (g_bImeCandidatesOpen && !g_szImeCandidatePage.Empty())
     {
         const Point at = box + IME_CANDIDATE_OFFSET;
-        DrawImeBox(at, g_szImeCandidatePage.Length(), *g_pImeCandLeftSprite, *g_pImeCandMiddleSprite, *g_pImeCandRightSprite);
+        DrawImeBox(at, g_szImeCandidatePage.Length(), *g_pImeCandLeftSprite, *g_pImeCandMiddleSprite,
+                   *g_pImeCandRightSprite);
         DrawInterfaceText(at + IME_TEXT_INSET, g_szImeCandidatePage, IME_COLOURS[0]);
     }
 }

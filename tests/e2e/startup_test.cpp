@@ -1,0 +1,121 @@
+#include "e2e/desktop.h"
+#include "support/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sstream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr Point PICTURE_SIZE{PICTURE_WIDTH, PICTURE_HEIGHT};
+
+std::string Text(int line)
+{
+    std::istringstream file(ReadText("Data/Message.txt"));
+    std::string text;
+    while (line-- > 0)
+        std::getline(file, text);
+    return text.substr(0, text.find('\r'));
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != text.npos;
+}
+
+class Startup : public testing::Test
+{
+protected:
+    GameFolder folder;
+    Desktop desktop;
+
+    // Without a display no box waits for a click.
+    std::string OutputOfRefusal(std::vector<std::string> command)
+    {
+        command.insert(command.begin(), BUILD_FOLDER "/orvane");
+        Process client(command);
+        EXPECT_EQ(desktop.WaitForExit(client), 1);
+        return client.Output();
+    }
+
+    bool WaitForPicture()
+    {
+        const auto isLit = [](u32 pixel) { return pixel != 0; };
+        return desktop.FindWindow(Text(1)) &&
+               desktop.WaitFor([&] { return std::ranges::any_of(desktop.Picture(), isLit); });
+    }
+};
+
+} // namespace
+
+TEST_F(Startup, RefusesEveryCommandLineButTheTwo)
+{
+    const std::vector<std::string> commands[] = {{}, {"/PatchOver"}, {"/debugmode "}, {"/patchover", "/debugmode"}};
+    for (const auto& command : commands)
+        EXPECT_TRUE(Contains(OutputOfRefusal(command), Text(7)));
+    EXPECT_FALSE(fs::exists("Error.Log"));
+}
+
+TEST_F(Startup, SaysWhichFileKeepsItFromStarting)
+{
+    WriteText("Patch.ver", "12");
+    EXPECT_TRUE(Contains(OutputOfRefusal({"/patchover"}), Text(8)));
+
+    fs::remove("Data/Message.txt");
+    const std::string output = OutputOfRefusal({"/patchover"});
+    EXPECT_TRUE(Contains(output, "Message.txt") && Contains(output, folder.Path())) << output;
+}
+
+TEST_F(Startup, OpensItsWindowOnceAndEndsCleanlyOnClose)
+{
+    Process client = desktop.Launch();
+    ASSERT_TRUE(WaitForPicture()) << client.Output();
+    EXPECT_EQ(desktop.WindowSize(), PICTURE_SIZE);
+
+    Process second = desktop.Launch();
+    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.FindWindow(Text(1)) && desktop.WindowSize() != PICTURE_SIZE; }));
+    desktop.CloseWindow();
+    EXPECT_EQ(desktop.WaitForExit(second), 1);
+    EXPECT_TRUE(Contains(second.Output(), Text(3)));
+
+    ASSERT_TRUE(desktop.FindWindow(Text(1)));
+    desktop.CloseWindow();
+    EXPECT_EQ(desktop.WaitForExit(client), 0) << client.Output();
+    EXPECT_EQ(folder.LoggedLines(), (std::vector{Text(9), Text(2)}));
+}
+
+TEST_F(Startup, ReplacesThePatcherOnceItsWindowHasGoneAndEndsCleanlyOnASignal)
+{
+    WriteText("Patch.exe", "old");
+    WriteText("patch/patch.new", "new");
+    desktop.ShowOtherWindow(Text(108));
+    Process client = desktop.Launch({"/debugmode"});
+    const auto sleeps = [&] { return Contains(ReadText("/proc/" + std::to_string(client.Id()) + "/stat"), ") S "); };
+    ASSERT_TRUE(desktop.WaitFor([&] { return fs::exists("Error.Log") && sleeps(); }));
+    EXPECT_EQ(ReadText("Patch.exe"), "old");
+
+    // A title that only begins like the client's is no second instance.
+    desktop.ShowOtherWindow(Text(1) + " - a folder");
+    ASSERT_TRUE(WaitForPicture()) << client.Output();
+    EXPECT_EQ(ReadText("Patch.exe"), "new");
+
+    kill(client.Id(), SIGTERM);
+    EXPECT_EQ(desktop.WaitForExit(client), 0) << client.Output();
+    EXPECT_EQ(folder.LoggedLines(), (std::vector{Text(113), Text(2)}));
+}
+
+TEST(StartupOnASmallDesktop, ShowsAndLogsWhyThereIsNoDevice)
+{
+    const GameFolder folder;
+    Desktop desktop({640, 480});
+    Process client = desktop.Launch();
+    ASSERT_TRUE(desktop.FindWindow(Text(1))) << client.Output();
+    desktop.CloseWindow();
+    EXPECT_EQ(desktop.WaitForExit(client), 1);
+    EXPECT_EQ(folder.LoggedLines(), (std::vector<std::string>{"D3D Init Failed !", Text(14), Text(2), Text(22)}));
+}
