@@ -242,7 +242,7 @@ bool OnChangeMap(ByteReader& body)
     g_iZone = static_cast<int>(zone);
 
     // When one map change follows another there is no own actor, and the one parked before is the one to come back.
-    if (const Actor* own = OwnActor())
+    if (const Actor* own = FindActor(g_wOwnId))
     {
         g_SavedOwnActor = *own;
         g_wSavedOwnId = g_wOwnId;

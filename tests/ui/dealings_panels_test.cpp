@@ -1,0 +1,451 @@
+// The panels of shops, trade, bank, combining, company and dialogs, worked with the mouse.
+#include "app/flow/flow.h"
+#include "app/input/text_input.h"
+#include "app/tables/tables.h"
+#include "common/friends.h"
+#include "common/guild.h"
+#include "common/message_text.h"
+#include "common/npc_event.h"
+#include "common/party.h"
+#include "common/shop.h"
+#include "common/trade.h"
+#include "net/connection.h"
+#include "platform/clock.h"
+#include "sample/content/npc_texts.h"
+#include "support/client_test.h"
+#include "ui/chat.h"
+#include "ui/panel_manager.h"
+#include "ui/panels/player_info.h"
+#include "world/actors/actor.h"
+#include "world/zone/zone.h"
+
+#include <climits>
+
+using namespace sample;
+
+namespace
+{
+
+constexpr int NPC = 10;
+constexpr int PLAYER = 20;
+constexpr int MONSTER = 30;
+
+constexpr std::string_view NAMES[] = {"Ann", "Bryn", "Cato", "Dara", "小明", "Fenn", "Gwen", "ThirteenBytes"};
+
+// Every fourth is offline.
+std::vector<Figure> People(int count)
+{
+    std::vector<Figure> people;
+    for (int i = 0; i < count; ++i)
+        people.push_back({.id = 100 + i, .name = NAMES[i % 8], .job = i % 7, .level = 7 * i + 1, .dead = i % 4 == 3});
+    return people;
+}
+
+std::vector<Stack> Goods(int count)
+{
+    std::vector<Stack> goods;
+    for (int i = 0; i < count; ++i)
+        goods.push_back({ITEMS[i % ITEMS.size()].id, 3 + 5 * i});
+    return goods;
+}
+
+class DealingsPanels : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        const Spot here{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
+        Receive(Join({NpcAppears({.id = NPC, .at = here}),
+                      PlayerAppears({.id = PLAYER, .name = "Bryn", .at = here, .job = 2, .look = {.helmet = 1}, .hp = 60}),
+                      MonsterAppears({.id = MONSTER, .name = "Slime", .at = here, .model = GREEN_SLIME, .maxHp = 0}),
+                      HasGuild(PLAYER, "Lanterns"), Inventory(Goods(30))}));
+        g_iTalkNpcId = NPC;
+    }
+
+    Bytes Party(int others) const { return PartyList(server.characters[0], People(others), g_iZone, 1); }
+    Bytes Guild(int others) const { return GuildList(server.characters[0], People(others), "Lanterns"); }
+
+    static Point At(PanelId panel, Point offset) { return g_aPanelState[panel].Origin() + offset; }
+    void ClickOn(PanelId panel, Point offset) { Click(At(panel, offset)); }
+
+    static void Inspect(int id)
+    {
+        g_wInspectSlot = FindActorSlot(id);
+        OpenPanel(CnltPlayerInfo);
+    }
+
+    static void CloseEverything()
+    {
+        while (!PanelStack().empty())
+            ClosePanel(PanelStack().back());
+    }
+
+    static bool LastChatLineIs(int messageText)
+    {
+        return g_nChatLines > 0 && !MessageText(messageText).empty() &&
+               ChatLineByAge(0).text.View() == MessageText(messageText);
+    }
+
+    // The kind of each request, followed by its word at offset 10 (at 12 for a menu choice) when it has one.
+    std::vector<int> Asked()
+    {
+        std::vector<int> asked;
+        for (const Bytes& request : Sent())
+        {
+            asked.push_back(request.U16At(4));
+            if (request.size() > 8)
+                asked.push_back(request.U16At(request.U16At(4) == NPC_CHOICE ? 12 : 10));
+        }
+        return asked;
+    }
+};
+
+TEST_F(DealingsPanels, EveryButtonSendsItsRequest)
+{
+    struct Case
+    {
+        PanelId panel;
+        Bytes messages;
+        std::vector<Point> clicksBefore;
+        Rect button;
+        std::vector<int> asked;
+        bool closes = false;
+    };
+    constexpr bool CLOSES = true;
+    constexpr Point FIRST_ROW{100, 30};
+    constexpr Point FRIEND_TAB{20, 50};
+    constexpr Point THIRD_NAME{100, 76};
+    constexpr Point THIRD_MEMBER{100, 100};
+    constexpr Rect LIST_OK{157, 291, 197, 311};
+    constexpr Rect LIST_CANCEL{199, 291, 239, 311};
+    constexpr Rect ACCEPT{149, 128, 189, 148};
+    constexpr Rect DIALOG{194, 128, 234, 148};
+    constexpr Rect TRADE_STEP{152, 293, 192, 313};
+    const Bytes party = Join({Party(3), FriendList(People(3)), Message(313)});
+    const Bytes company = Join({Party(3), Guild(3)});
+    const Bytes choices = NpcAsks(GUIDE_GREETS, {SAY_YES, 0, SAY_NO, SAY_NO + 1, SAY_GOODBYE});
+
+    const Case cases[] = {
+        {CnltStore, Message(290), {}, {102, 138, 146, 152}, {105, 1}, CLOSES},
+        {CnltStore, Message(290), {}, {150, 135, 190, 152}, {105, 2}, CLOSES},
+        {CnltStore, Message(290), {}, {194, 138, 237, 152}, {105, 5}, CLOSES},
+        {CnltBuyMenu, BuyList(Goods(3)), {FIRST_ROW}, LIST_OK, {106, 3}, CLOSES},
+        {CnltBuyMenu, BuyList(Goods(3)), {}, LIST_OK, {}, CLOSES},
+        {CnltBuyMenu, BuyList(Goods(3)), {FIRST_ROW}, LIST_CANCEL, {}, CLOSES},
+        {CnltSellMenu, SellList(Goods(3)), {FIRST_ROW}, LIST_OK, {107, 3}, CLOSES},
+        {CnltSellMenu, SellList(Goods(3)), {FIRST_ROW}, {247, 3, 253, 9}, {}, CLOSES},
+        {CnltBuyPersonalSell, StallList(PLAYER, Goods(3)), {FIRST_ROW}, LIST_OK, {149, 3}, CLOSES},
+        {CnltTradeLeft, Message(323), {}, TRADE_STEP, {129, 0}},
+        {CnltTradeLeft, Message(323), {{160, 300}}, TRADE_STEP, {}},
+        {CnltTradeLeft, Join({Message(323), PartnerOffer({}, 5)}), {{160, 300}}, TRADE_STEP, {130}},
+        {CnltTradeLeft, Message(323), {}, {195, 293, 235, 313}, {128}, CLOSES},
+        {CnltBank, Message(270), {}, {192, 292, 239, 312}, {131}},
+        {CnltPersonalSell, {}, {}, {160, 294, 194, 308}, {146, 0}},
+        {CnltPersonalSell, {}, {}, {202, 294, 236, 308}, {}, CLOSES},
+        {CnltPersonalSell, {}, {{170, 300}}, {202, 294, 236, 308}, {147}, CLOSES},
+        {CnltPersonalSell, {}, {{170, 300}}, {247, 3, 253, 9}, {147}, CLOSES},
+        {CnltComposite, PairMessage(275, 4, 0), {}, LIST_OK, {123, 4}},
+        {CnltComposite, PairMessage(275, 4, 0), {{170, 300}}, LIST_OK, {124, 4}, CLOSES},
+        {CnltComposite, PairMessage(275, 4, 0), {}, LIST_CANCEL, {}, CLOSES},
+        {CnltCompositeReport, CombineReport(GEM, ""), {}, DIALOG, {}, CLOSES},
+        {CnltPlayerInfo, company, {}, {117, 133, 157, 153}, {100, 12}},
+        {CnltPlayerInfo, company, {}, {159, 133, 199, 153}, {116, PLAYER}},
+        {CnltPlayerInfo, company, {}, {201, 132, 241, 153}, {118, PLAYER}},
+        {CnltPlayerInfo, company, {}, {201, 107, 241, 127}, {126, PLAYER}},
+        {CnltPlayerInfo, company, {}, {247, 5, 253, 11}, {}, CLOSES},
+        {CnltPartyInfo, party, {}, {216, 141, 229, 153}, {120}},
+        {CnltPartyInfo, party, {}, {216, 111, 229, 123}, {121}},
+        {CnltPartyInfo, party, {THIRD_NAME}, {204, 45, 244, 65}, {122, 2}},
+        {CnltPartyInfo, party, {THIRD_NAME}, {204, 70, 244, 90}, {122, 0}},
+        {CnltPartyInfo, party, {FRIEND_TAB}, {204, 20, 244, 40}, {137}},
+        {CnltPartyInfo, party, {FRIEND_TAB}, {204, 70, 244, 90}, {}},
+        {CnltPartyInfo, party, {FRIEND_TAB, THIRD_NAME}, {204, 70, 244, 90}, {138, 0}},
+        {CnltGuildInfo, company, {THIRD_MEMBER}, {199, 62, 239, 82}, {140, 2}},
+        {CnltGuildInfo, company, {}, {199, 87, 239, 107}, {141}},
+        {CnltGuildInfo, company, {}, {199, 112, 239, 132}, {142}},
+        {CnltGuildInfo, company, {}, {199, 237, 239, 257}, {143}, CLOSES},
+        {CnltGuildInfo, company, {THIRD_MEMBER}, {199, 262, 239, 282}, {144, 2}},
+        {CnltGuildInfo, company, {}, {199, 287, 239, 307}, {145}, CLOSES},
+        {CnltGuildInfo, Guild(3).U16(6, 0), {}, {199, 287, 239, 307}, {}},
+        {CnltGuildInfo, Message(335, 632), {}, {199, 237, 239, 257}, {}},
+        {CnltInviteParty, Invites(TO_PARTY, "Bryn"), {}, ACCEPT, {117, 1}, CLOSES},
+        {CnltInviteParty, Invites(TO_PARTY, "Bryn"), {}, DIALOG, {117, 0}, CLOSES},
+        {CnltInviteGuild, Invites(TO_GUILD, "Bryn"), {}, ACCEPT, {119, 1}, CLOSES},
+        {CnltInviteGuild, Invites(TO_GUILD, "Bryn"), {}, DIALOG, {119, 0}, CLOSES},
+        {CnltInviteTrade, Invites(TO_TRADE, "Bryn"), {}, ACCEPT, {127, 1}, CLOSES},
+        {CnltInviteTrade, Invites(TO_TRADE, "Bryn"), {}, DIALOG, {127, 0}, CLOSES},
+        {CnltInvitePtBattle, Invites(TO_BATTLE, "Bryn"), {}, ACCEPT, {134, 1}, CLOSES},
+        {CnltInvitePtBattle, Invites(TO_BATTLE, "Bryn"), {}, DIALOG, {134, 0}, CLOSES},
+        {CnltEventMessage, NpcSays(GUIDE_GREETS), {}, DIALOG, {105, 0}, CLOSES},
+        {CnltEventSelect, choices, {}, {23, 196, 233, 212}, {105, 0}, CLOSES},
+        {CnltEventSelect, choices, {}, {23, 221, 233, 237}, {}},
+        {CnltEventSelect, choices, {}, {23, 246, 233, 262}, {105, 2}, CLOSES},
+        {CnltEventSelect, choices, {}, {23, 271, 233, 287}, {}},
+        {CnltEventSelect, choices, {}, {23, 296, 233, 312}, {105, 4}, CLOSES},
+        {CnltAskGuildName, Prompt("Well?", SAY_YES, SAY_NO), {}, {23, 221, 233, 237}, {105, 1}, CLOSES},
+        {CnltAskGuildName, Prompt("Well?", SAY_YES, SAY_NO), {}, {23, 246, 233, 262}, {}},
+        {CnltGameOption, Dies(OWN_ID), {}, {42, 17, 108, 28}, {133}, CLOSES},
+        {CnltGameOption, Dies(OWN_ID, false), {}, {42, 17, 108, 28}, {}, CLOSES},
+        {CnltGameOption, {}, {}, {141, 5, 147, 11}, {}, CLOSES},
+    };
+
+    g_wInspectSlot = FindActorSlot(PLAYER);
+    for (const Case& test : cases)
+    {
+        for (const Point corner : {Point{test.button.left, test.button.top}, {test.button.right, test.button.bottom}})
+        {
+            SCOPED_TRACE(testing::Message() << "case " << &test - cases << " at " << corner.x << ", " << corner.y);
+            CloseEverything();
+            g_iSelectedFriend = -1;
+            g_bOwnShop = OWN_SHOP_SETTING_UP;
+            Receive(test.messages);
+            OpenPanel(test.panel);
+            for (const Point click : test.clicksBefore)
+                ClickOn(test.panel, click);
+            Sent();
+
+            ClickOn(test.panel, corner);
+            EXPECT_EQ(Asked(), test.asked);
+            EXPECT_EQ(IsPanelOpen(test.panel), !test.closes);
+        }
+    }
+}
+
+TEST_F(DealingsPanels, QuantitiesStayWithinTheirLimitsAndTheTotalWithinItsOwn)
+{
+    constexpr Point ICON{30, 30}, MINUS{182, 37}, PLUS{217, 37};
+    const u16& quantity = g_aShopRow[0].m_wQuantity;
+
+    Receive(BuyList({{HERB, 1}}).U8(10, 10).U16(14, 980).U32(20, 99'999'999));
+    ClickOn(CnltBuyMenu, ICON);
+    EXPECT_EQ(quantity, 990);
+    ClickOn(CnltBuyMenu, ICON);
+    EXPECT_EQ(quantity, 999);
+    EXPECT_EQ(g_iShopTotal, INT_MAX);
+
+    Receive(SellList({{HERB, 6}}));
+    for (const auto& [click, expected] : {std::pair{MINUS, 0}, {PLUS, 1}, {ICON, 6}, {PLUS, 6}, {MINUS, 5}})
+    {
+        ClickOn(CnltSellMenu, click);
+        EXPECT_EQ(quantity, expected);
+        EXPECT_EQ(g_iShopTotal, expected * 4);
+    }
+
+    Receive(StallList(PLAYER, {{HERB, 6}}).U32(20, 0));
+    ClickOn(CnltBuyPersonalSell, PLUS);
+    EXPECT_EQ(quantity, 0);
+}
+
+TEST_F(DealingsPanels, AHeldSpinnerRepeatsOnTheScrolledRow)
+{
+    Receive(BuyList(Goods(9)));
+    ClickOn(CnltBuyMenu, {232, 267});
+    const Point plus = At(CnltBuyMenu, {217, 37 + 7 * 32});
+    MoveMouse(plus);
+    Post({.type = MessageType::LeftDown, .pos = plus});
+    RunFrames(19 + 7);
+    Post({.type = MessageType::LeftUp, .pos = plus});
+    RunFrames(8);
+    EXPECT_EQ(g_aShopRow[8].m_wQuantity, 3);
+    EXPECT_EQ(g_iShopTotal, 3 * 2600);
+}
+
+TEST_F(DealingsPanels, ATradeOffersPartOfAStackAndMoneyAndThenLocks)
+{
+    Receive(Message(323));
+    const auto dragSecondStack = [&] { Drag(At(CnltTradeRight, {70, 50}), At(CnltTradeLeft, {100, 200})); };
+    dragSecondStack();
+    Type("3");
+    Press(Key::Enter);
+    Type("250");
+    ClickOn(CnltTradeLeft, {160, 300});
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Message(REQUEST, 60).U32(4, TRADE_OFFER).U32(8, 250).U16(12, 1).U8(44, 3)});
+    EXPECT_EQ(g_aTradeInventory[1].count, 5);
+
+    dragSecondStack();
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+}
+
+TEST_F(DealingsPanels, ABankRowDragsTheSlotThatItShows)
+{
+    Receive(Join({Message(270), BankContents({{HERB, 0}, {ORE, 1}, {TEA, 0}, {GEM, 1}})}));
+    Drag(At(CnltBank, {100, 90}), At(CnltItem, {30, 50}));
+    Drag(At(CnltBank, {100, 60}), At(CnltItem, {30, 50}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U16At(12), 3);
+}
+
+TEST_F(DealingsPanels, MaterialsAreChosenFromTheScrolledInventory)
+{
+    Receive(Join({Inventory({{HERB, 0}}).U16(8, 28), PairMessage(275, 0, 0)}));
+    Drag(At(CnltComposite, {490, 50}), At(CnltComposite, {490, 160}));
+    EXPECT_EQ(g_aPanelState[CnltComposite].m_iFirstRow, 3);
+    for (const int column : {2, 2, 3, 4})
+        ClickOn(CnltComposite, {290 + 42 * column, 120});
+    EXPECT_EQ(std::ranges::count(g_abCompositeSelect, true), 1);
+    EXPECT_TRUE(g_abCompositeSelect[29]);
+}
+
+TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
+{
+    constexpr Point DOWN_ARROW{194, 153};
+    Receive(Join({FriendList(People(7)), Message(313)}));
+    ClickOn(CnltPartyInfo, {220, 30});
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "+party ");
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, {220, 55});
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "+friend ");
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 0);
+
+    Receive(FriendList(People(9)));
+    for (int i = 0; i < 3; ++i)
+        ClickOn(CnltPartyInfo, DOWN_ARROW);
+    DoubleClick(At(CnltPartyInfo, {100, 36 + 3 * 16 + 1}));
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
+}
+
+TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
+{
+    constexpr Point PARTY{180, 140}, GUILD{220, 140};
+    const std::tuple<int, Bytes, Point, int> cases[] = {
+        {PLAYER, {}, PARTY, 26},
+        {PLAYER, Guild(1), GUILD, 777},
+        {PLAYER, Party(1).Text(36, "X"), PARTY, 27},
+        {PLAYER, Guild(1).U16(6, 0), GUILD, 778},
+        {MONSTER, {}, {130, 140}, 713},
+        {MONSTER, {}, PARTY, 178},
+        {MONSTER, {}, GUILD, 776},
+        {MONSTER, {}, {220, 115}, 179},
+    };
+    for (const auto& [id, messages, button, text] : cases)
+    {
+        Receive(messages);
+        Inspect(id);
+        ClickOn(CnltPlayerInfo, button);
+        EXPECT_TRUE(LastChatLineIs(text)) << text;
+    }
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DealingsPanels, ADialogWithAnUnknownTextClosesItself)
+{
+    Receive(NpcSays(g_iNpcTextMaxId + 1));
+    RunFrames();
+    EXPECT_FALSE(IsPanelOpen(CnltEventMessage));
+    EXPECT_TRUE(LastChatLineIs(171));
+    EXPECT_TRUE(Sent().empty());
+}
+
+class LeavingByTheMenu : public DealingsPanels, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LeavingByTheMenu, WaitsForTheLockAndCancelsAnOpenTradeFirst)
+{
+    const Point item{70, GetParam()};
+    Receive(Join({Message(323), Message(202)}));
+    OpenPanel(CnltGameOption);
+    SleepMs(5000);
+    ClickOn(CnltGameOption, item);
+    EXPECT_TRUE(LastChatLineIs(180));
+    EXPECT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+
+    SleepMs(1);
+    ClickOn(CnltGameOption, item);
+    RunFrames(2);
+    EXPECT_EQ(g_hSocket, NO_SOCKET);
+    EXPECT_EQ(Asked(), std::vector<int>{TRADE_CANCEL});
+    EXPECT_EQ(g_iClientPhase == PHASE_EXIT, item.y > 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(LogOutAndQuit, LeavingByTheMenu, testing::Values(40, 55));
+
+TEST_F(DealingsPanels, TheErrorBoxLeadsToALoginAndBackIntoTheWorld)
+{
+    server.Disconnect();
+    ASSERT_GE(RunUntil([] { return IsPanelOpen(CnltErrorMessage); }), 0);
+    ClickOn(CnltErrorMessage, {210, 140});
+    EXPECT_EQ(g_iClientScreen, SCREEN_LOGIN_INIT);
+    GoToWorld();
+    EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
+}
+
+// Each sheet is also saved for a person to look at.
+TEST_F(DealingsPanels, EveryPanelShowsItsListFullAndEmpty)
+{
+    struct Shown
+    {
+        PanelId panel;
+        Point pos;
+        Rect list; // where full and empty must differ
+    };
+    constexpr Rect TALL{20, 19, 223, 270}, BAG{21, 40, 220, 135}, TEXT{23, 20, 220, 110}, NAMES_AREA{50, 38, 180, 150};
+    const std::vector<std::vector<Shown>> sheets = {
+        {{CnltBuyMenu, {0, 0}, TALL}, {CnltSellMenu, {265, 0}, TALL}, {CnltBuyPersonalSell, {530, 0}, TALL},
+         {CnltPlayerInfo, {0, 335}, {20, 20, 110, 120}}, {CnltPartyInfo, {265, 335}, NAMES_AREA}},
+        {{CnltBank, {0, 0}, TALL}, {CnltPersonalSell, {265, 0}, TALL}, {CnltGuildInfo, {530, 0}, TALL},
+         {CnltInviteParty, {0, 335}, TEXT}, {CnltInviteGuild, {265, 335}, TEXT}, {CnltInviteTrade, {530, 335}, TEXT}},
+        {{CnltComposite, {0, 0}, TALL}, {CnltTradeLeft, {530, 0}, TALL}, {CnltTradeRight, {265, 180}, BAG},
+         {CnltCompositeReport, {0, 335}, TEXT}, {CnltInvitePtBattle, {530, 335}, TEXT}},
+        {{CnltEventSelect, {0, 0}, TALL}, {CnltAskGuildName, {265, 0}, TALL}, {CnltEventMessage, {530, 0}, TEXT},
+         {CnltErrorMessage, {530, 175}, TEXT}, {CnltStore, {0, 345}, {}}, {CnltGameOption, {300, 360}, {}},
+         {CnltPartyInfo, {530, 350}, NAMES_AREA}},
+    };
+    const auto drawSheets = [&](const std::string& name)
+    {
+        std::vector<std::vector<u32>> pictures;
+        for (const auto& sheet : sheets)
+        {
+            CloseEverything();
+            g_bFriendListMode = &sheet == &sheets.back();
+            for (const auto& [panel, pos, list] : sheet)
+            {
+                OpenPanel(panel);
+                g_aPanelState[panel].m_iX = pos.x;
+                g_aPanelState[panel].m_iY = pos.y;
+            }
+            RunFrames();
+            pictures.push_back(Picture());
+            SavePicture("dealings-" + name + "-" + std::to_string(pictures.size()));
+        }
+        return pictures;
+    };
+
+    g_iFadeLevel = 0;
+    g_aInventory = {};
+    g_wEventTextId = 0;
+    Inspect(MONSTER);
+    const auto empty = drawSheets("empty");
+
+    Receive(Join({Inventory(Goods(30)), BuyList(Goods(20)), BankContents(Goods(50)), Party(11), Guild(29),
+                  FriendList(People(50)), Message(323), PartnerOffer(Goods(15), 4321), PairMessage(275, 19, 85),
+                  CombineReport(GEM, "It worked!\n"), Invites(TO_PARTY, "Ann"), Invites(TO_GUILD, "Bryn"),
+                  Invites(TO_TRADE, "Cato"), Prompt("Found a guild?", SAY_YES, SAY_NO),
+                  NpcAsks(GUIDE_EXPLAINS, {ASK_THE_WAY, ASK_COMPANY, ASK_WONDERS, ASK_MISFORTUNE, SAY_GOODBYE})}));
+    std::copy_n(g_aInventory.begin() + 15, 15, g_aTradeOffer.begin());
+    std::fill_n(g_abCompositeSelect.begin() + 2, 11, true);
+    g_aiOwnShopSlot = {20, 21, 22, 23, 24, 25, 26, 27};
+    g_aiOwnShopPrice = {1, 20, 300, 4000, 50'000, 600'000, 7'000'000, 99'999'999};
+    g_bOwnShop = OWN_SHOP_SETTING_UP;
+    g_iSelectedFriend = g_iSelectedPartyMember = g_iSelectedGuildMember = 2;
+    g_szErrorPanelText = MessageText(157);
+    Inspect(PLAYER);
+    const auto full = drawSheets("full");
+
+    for (size_t sheet = 0; sheet < sheets.size(); ++sheet)
+    {
+        for (const auto& [panel, pos, list] : sheets[sheet])
+        {
+            int changed = 0;
+            for (int y = pos.y + list.top; y < pos.y + list.bottom; ++y)
+                for (int x = pos.x + list.left; x < pos.x + list.right; ++x)
+                    changed += empty[sheet][y * PICTURE_WIDTH + x] != full[sheet][y * PICTURE_WIDTH + x];
+            EXPECT_TRUE(list.right == 0 || changed > 40) << "panel " << panel;
+        }
+    }
+}
+
+} // namespace
