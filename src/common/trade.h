@@ -29,7 +29,7 @@ inline u32 g_iTradePartnerMoney = 0;
 
 inline FixedText<17> g_szTradeInviter;
 
-inline void ResetTrade()
+inline void ClearTrade()
 {
     g_iTradeState = g_iTradePartnerState = TRADE_NONE;
     g_aTradeInventory = {};
@@ -38,5 +38,11 @@ inline void ResetTrade()
     g_awTradeOfferSlot = {};
     g_iTradeMoney = 0;
     g_iTradePartnerMoney = 0;
+}
+
+// Forgets the invitation as well.
+inline void ResetTrade()
+{
+    ClearTrade();
     g_szTradeInviter.Clear();
 }

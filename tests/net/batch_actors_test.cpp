@@ -26,8 +26,9 @@ protected:
     {
         WorldTest::SetUp();
         here = {Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
-        Receive(Join({PlayerAppears({.id = PLAYER, .name = "Bryn", .at = here + Spot{5, 0}}),
-                      MonsterAppears({.id = MONSTER, .name = "Slime", .at = here + Spot{0, 5}, .model = GREEN_SLIME})}));
+        Receive(
+            Join({PlayerAppears({.id = PLAYER, .name = "Bryn", .at = here + Spot{5, 0}}),
+                  MonsterAppears({.id = MONSTER, .name = "Slime", .at = here + Spot{0, 5}, .model = GREEN_SLIME})}));
     }
 
     static Actor& Player() { return *FindActor(PLAYER); }
@@ -98,7 +99,7 @@ TEST_F(ActorMessages, AnAttackSchedulesItsHitAndDeathWaitsForIt)
 {
     Receive(Join({Attacks(OWN_ID, {MONSTER, 12}), Attacks(OWN_ID, {MONSTER, 13}, 2)}));
     const auto& events = Monster().m_aEvents;
-    EXPECT_EQ(OwnActor()->m_iAction, ACTION_ATTACK + WEAPON_SWORD);
+    EXPECT_EQ(OwnActor()->m_iAction, ACTION_ATTACK + int{WEAPON_SWORD});
     EXPECT_NEAR(OwnActor()->m_fHeading, 1.57f, 0.01f);
     EXPECT_TRUE(Monster().m_bMarkedByMe);
     EXPECT_EQ(events[0].m_wValue, 12);

@@ -47,6 +47,9 @@ void ShowLoadStep(float percent, int messageText)
 
 void OnWorldPartReceived(WorldPart part)
 {
+    if (g_iClientScreen != SCREEN_WORLD_LOAD_WAIT)
+        return;
+
     const bool last = part + 1 == WORLD_PART_COUNT;
     g_aiWorldPartState[part] = PART_RECEIVED;
     if (!last)

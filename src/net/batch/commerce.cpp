@@ -142,7 +142,7 @@ bool OnCloseTradeShop(ByteReader&)
 
 bool OnTradeStart(ByteReader&)
 {
-    ResetTrade();
+    ClearTrade();
     std::ranges::copy(g_aInventory, g_aTradeInventory.begin());
     std::iota(g_awTradeInventorySlot.begin(), g_awTradeInventorySlot.begin() + INVENTORY_ROWS, 0);
     g_iTradeState = g_iTradePartnerState = TRADE_OPEN;
@@ -157,7 +157,7 @@ bool OnTradeStart(ByteReader&)
 
 bool OnTradeEnd(ByteReader&)
 {
-    ResetTrade();
+    ClearTrade();
     CloseTradePanels();
     return true;
 }
