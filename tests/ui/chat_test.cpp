@@ -1,0 +1,192 @@
+#include "app/input/text_input.h"
+#include "common/format.h"
+#include "common/message_text.h"
+#include "common/options.h"
+#include "interface_test.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "ui/chat.h"
+#include "world/actors/actor.h"
+
+namespace
+{
+
+using namespace sample;
+using ChatInWorld = InterfaceTest;
+
+void AddNumberedLines(int from, int to)
+{
+    for (int number = from; number <= to; ++number)
+        AddChatLine(std::to_string(number), CHAT_COLOR_NORMAL);
+}
+
+std::string_view NewestShown()
+{
+    return ChatLineByAge(CountChatLinesBelowView()).text;
+}
+
+TEST(ChatLog, CutsLongTextsButNeverACharacter)
+{
+    AddChatLine(std::string(69, 'a') + Big5("茶") + std::string(80, 'b'), CHAT_COLOR_WHISPER);
+    AddChatLine("", CHAT_COLOR_NORMAL);
+    ASSERT_EQ(g_nChatLines, 3);
+    EXPECT_EQ(ChatLineByAge(2).text.View(), std::string(69, 'a') + Big5("茶"));
+    EXPECT_EQ(ChatLineByAge(1).text.Length(), 70);
+    EXPECT_EQ(ChatLineByAge(0).text.Length(), 10);
+    EXPECT_EQ(ChatLineByAge(0).colour, 0x00FFFCu);
+}
+
+TEST(ChatLog, AScrolledViewStaysOnItsLinesUntilTheyAreDropped)
+{
+    AddNumberedLines(1, 200);
+    ScrollChat(3);
+    AddNumberedLines(201, 447);
+    EXPECT_EQ(g_nChatLines, 255);
+    EXPECT_EQ(NewestShown(), "197");
+
+    AddNumberedLines(448, 450);
+    EXPECT_EQ(NewestShown(), "200");
+    SetChatVisibleRows(99);
+    EXPECT_EQ(NewestShown(), "210");
+
+    ScrollChat(-1000);
+    AddNumberedLines(451, 451);
+    EXPECT_EQ(NewestShown(), "451");
+}
+
+TEST(ChatRecall, ListsHoldEachEntryOnceWithTheNewestFirst)
+{
+    for (const char* name : {"Ann", "Bob", "Ann", "FifteenBytesXYZ", ""})
+        AddWhisperName(name);
+    EXPECT_EQ(g_aszWhisperName[0], "Bob");
+    EXPECT_EQ(g_aszWhisperName[2], "");
+
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "farewell", "fa"})
+        AddChatHistory(line);
+    PromoteChatHistory(9);
+    PromoteChatHistory(-1);
+    EXPECT_EQ(g_aszChatHistory[0], "2");
+    EXPECT_EQ(g_aszChatHistory[1], "farewell");
+    EXPECT_EQ(g_aszChatHistory[9], "3");
+}
+
+TEST_F(ChatInWorld, CommandsStayLocalAndOtherLinesAreSent)
+{
+    const struct
+    {
+        const char* line;
+        const bool& value;
+        int nowOn;
+        int nowOff;
+    } SWITCHES[] = {
+        {"/EFFECT", g_bEnableParticle, 118, 117}, {"/Fog", g_bEnableFog, 120, 119},    {"/skip", g_bFrameSkip, 122, 121},
+        {"/sound", g_bEnableSound, 124, 123},     {"/music", g_bEnableMusic, 806, 805},
+    };
+    for (const auto& [line, value, nowOn, nowOff] : SWITCHES)
+    {
+        const bool before = value;
+        Enter(line);
+        EXPECT_NE(value, before) << line;
+        EXPECT_EQ(ChatLineByAge(0).text, MessageText(value ? nowOn : nowOff)) << line;
+    }
+    Enter("/h");
+    Enter("/where");
+    EXPECT_EQ(ChatLineByAge(0).text.View().find('%'), std::string_view::npos);
+
+    Enter("/Skip 你好%s");
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].TextAt(12, sent[0].U16At(10)), Big5("/Skip 你好%s"));
+    EXPECT_EQ(g_aszWhisperName[0], "Skip");
+
+    Receive(HasStatus(OWN_ID, ACTOR_STATUS_MUTED, 0));
+    Enter("hello");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(ChatLineByAge(0).text, MessageText(125));
+}
+
+TEST_F(ChatInWorld, EachChannelGoesToItsPlace)
+{
+    Receive(PlayerAppears({.id = 7, .name = "Ann"}));
+    ResetChatLog();
+    ShowChatMessage(6, 7, "", "psst");
+    EXPECT_EQ(FindActor(7)->m_iSpeechFrames, 120);
+    ShowChatMessage(0, 8, "", "nobody");
+    ShowChatMessage(0, 7, "", std::string(252, 'x'));
+    ShowChatMessage(9, 7, "", "no such channel");
+    EXPECT_EQ(g_nChatLines, 0);
+
+    ShowChatMessage(0, 7, "", "hi");
+    EXPECT_EQ(FindActor(7)->m_szSpeech, "Ann:hi");
+    EXPECT_EQ(FindActor(7)->m_iSpeechFrames, 195);
+    EXPECT_EQ(ChatLineByAge(0).text, "Ann:hi");
+
+    ShowChatMessage(1, 0, "Bob", "Bob: hush");
+    EXPECT_EQ(g_aszWhisperName[0], "Bob");
+    ShowChatMessage(8, 0, "", "eight");
+    EXPECT_EQ(ChatLineByAge(0).colour, 0x00FFA2u);
+
+    ShowChatMessage(4, 0, "", std::string(20, 'n'));
+    EXPECT_EQ((std::array{g_fNoticeLeft, g_fNoticeRight, g_fNoticeTop, g_fNoticeBottom}), (std::array{340.f, 460.f, 69.f, 81.f}));
+}
+
+TEST_F(ChatInWorld, TheLogIsSavedLineByLineAndAFailureIsTold)
+{
+    const LocalTime now = CurrentLocalTime();
+    const auto path = [&](int number) { return Format(".\\ChatLog\\Chat%4d%02d%02d_%d.txt", now.year, now.month, now.day, number); };
+
+    ResetChatLog();
+    AddNumberedLines(1, 2);
+    SaveFile("ChatLog", "a file in the folder's way");
+    Enter("/savechat");
+    EXPECT_EQ(ChatLineByAge(0).text, Format(MessageText(97), path(1)).View());
+
+    RenameFile("ChatLog", "Moved");
+    for (int number = 1; number <= 2; ++number)
+    {
+        ResetChatLog();
+        AddNumberedLines(number, number + 1);
+        Enter("/savechat");
+        const std::vector<u8> file = LoadFile(path(number), 1000).value();
+        EXPECT_TRUE(std::string(file.begin(), file.end()).ends_with(Format("\n\n%d\n%d\n", number, number + 1).View()));
+    }
+}
+
+TEST_F(ChatInWorld, TheAreaGrowsAndScrollsByArrowsWheelAndThumb)
+{
+    ResetChatLog();
+    AddNumberedLines(1, 100);
+    for (int click = 0; click < 7; ++click)
+        Click({468, 578});
+    Click({468, 407});
+    Wheel(2);
+    EXPECT_EQ(NewestShown(), "97");
+    Click({468, 565});
+    EXPECT_EQ(NewestShown(), "98");
+
+    Hold({468, 555});
+    MoveMouse({468, 400});
+    EXPECT_EQ(NewestShown(), "12");
+    EXPECT_EQ(g_iChatThumb, 43 + 7 * 13);
+    Release({468, 400});
+    EXPECT_FALSE(g_bChatThumbDrag);
+}
+
+TEST_F(ChatInWorld, ALongLineShowsItsEndFromAWholeCharacterOn)
+{
+    const auto shown = [&](const std::string& line)
+    {
+        SetTextInput(TEXT_INPUT_CHAT, Big5(line));
+        RunFrames();
+        const std::vector<u32> picture = Picture();
+        std::vector<bool> lit;
+        for (int pixel = 0; pixel < 14 * 330; ++pixel)
+            lit.push_back(picture[(577 + pixel / 330) * PICTURE_WIDTH + 82 + pixel % 330] == 0xFAFAFA);
+        return lit;
+    };
+    const std::string end(50, 'x');
+    EXPECT_TRUE(shown("a茶" + end) == shown("b水" + end));
+    EXPECT_FALSE(shown("a茶" + end) == shown("ab" + end));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "app/input/keyboard.h"
+#include "app/input/text_input.h"
+#include "common/shop.h"
+#include "common/trade.h"
+#include "interface_test.h"
+#include "ui/drag_drop.h"
+
+namespace
+{
+
+using namespace sample;
+using DragDrop = InterfaceTest;
+
+constexpr int START_TRADE = 323;
+
+Requests Move(PanelId from, int fromSlot, PanelId to, int toSlot, int amount)
+{
+    return {{MOVE_ITEM, from, fromSlot, to, toSlot, amount}};
+}
+
+TEST_F(DragDrop, EveryDropSendsWhatItsRuleSays)
+{
+    Receive(BankContents({{}, {}, {ORE, 7}}));
+    Open({CnltItem, CnltEQ, CnltBank, CnltShortCut});
+    const Point bank = In(CnltBank, {100, 30});
+    const Point helmet = In(CnltEQ, {90, 28});
+    const Point secondRing = In(CnltEQ, {160, 110});
+    const Point offHand = In(CnltEQ, {160, 85});
+    const Point mainBar{500, 550};
+
+    const struct
+    {
+        const char* name;
+        int tab;
+        Point from;
+        Point to;
+        Requests sent;
+        const char* typed = nullptr; // null: the amount box must stay closed
+        bool ctrl = false;
+    } CASES[] = {
+        {"one piece to the ground", 0, BagCell(1), OPEN_GROUND, Move(CnltItem, 1, CnltNone, 0, 1)},
+        {"part of a stack to the ground", 0, BagCell(0), OPEN_GROUND, Move(CnltItem, 0, CnltNone, 0, 12), "12"},
+        {"onto another stack", 0, BagCell(1), BagCell(2), Move(CnltItem, 1, CnltItem, 8, 1)},
+        {"onto an empty cell", 0, BagCell(1), BagCell(13), Move(CnltItem, 1, CnltItem, 9, 1)},
+        {"onto itself", 0, BagCell(0), BagCell(0) + Point{2, 2}, {}},
+        {"from an empty cell", 0, BagCell(7), BagCell(7), {}},
+        {"onto the main bar", 0, BagCell(1), mainBar, {}},
+        {"weapon", 1, BagCell(0), helmet, Move(CnltItem, 2, CnltEQ, 8, 1)},
+        {"ring", 1, BagCell(1), helmet, Move(CnltItem, 3, CnltEQ, 6, 1)},
+        {"ring on the other hand", 1, BagCell(1), secondRing, Move(CnltItem, 3, CnltEQ, 7, 1)},
+        {"all the arrows", 1, BagCell(2), helmet, Move(CnltItem, 4, CnltEQ, 9, 50)},
+        {"one pair of two", 1, BagCell(3), helmet, Move(CnltItem, 5, CnltEQ, 5, 1)},
+        {"amulet", 1, BagCell(4), secondRing, Move(CnltItem, 6, CnltEQ, 9, 1)},
+        {"nothing to wear", 2, BagCell(0), helmet, {}},
+        {"take off", 0, helmet, BagCell(13), Move(CnltEQ, 0, CnltItem, 9, 1)},
+        {"take off onto a stack", 0, helmet, BagCell(0), Move(CnltEQ, 0, CnltItem, 0, 1)},
+        {"arrows come off whole", 0, offHand, BagCell(13), Move(CnltEQ, 9, CnltItem, 9, 30)},
+        {"worn arrows to the ground", 0, offHand, OPEN_GROUND, Move(CnltEQ, 9, CnltNone, 0, 4), "4"},
+        {"worn things do not bank", 0, helmet, bank, {}},
+        {"bank all by Ctrl", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 20), nullptr, true},
+        {"bank the maximum", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 20), "20"},
+        {"0 counts as 1", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 1), "0"},
+        {"too many", 0, BagCell(0), bank, {}, "21"},
+        {"negative", 0, BagCell(0), bank, {}, "-1"},
+        {"overflowing", 0, BagCell(0), bank, {}, "4294967297"},
+        {"out of the bank", 0, bank, BagCell(2), Move(CnltBank, 2, CnltItem, 0, 3), "3"},
+        {"bank to the ground", 0, bank, OPEN_GROUND, {}},
+    };
+    for (const auto& [name, tab, from, to, sent, typed, ctrl] : CASES)
+    {
+        SCOPED_TRACE(name);
+        Click(BagTab(tab));
+        g_bCtrlDown = ctrl;
+        Drag(from, to);
+        ASSERT_EQ(IsPanelOpen(CnltAskDragAmount), typed != nullptr);
+        if (typed)
+            Enter(typed);
+
+        EXPECT_EQ(SentRequests(), sent);
+        EXPECT_FALSE(g_bDragging || IsPanelOpen(CnltAskDragAmount));
+        EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
+    }
+}
+
+TEST_F(DragDrop, TheAmountBoxConfirmsAndCancelsByItsButtons)
+{
+    OpenPanel(CnltItem);
+    Drag(BagCell(0), OPEN_GROUND);
+    Type("3");
+    Click(In(CnltAskDragAmount, {100, 50}));
+    EXPECT_EQ(SentRequests(), Requests{});
+
+    Drag(BagCell(0), OPEN_GROUND);
+    Type("4");
+    Click(In(CnltAskDragAmount, {60, 50}));
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 0, CnltNone, 0, 4));
+}
+
+TEST_F(DragDrop, ATradeMovesPiecesLocallyAndGivesTheMoneyLineBack)
+{
+    Receive(Message(START_TRADE));
+    const Point offer = In(CnltTradeLeft, {40, 200});
+    Drag(BagCell(0), offer);
+    Enter("3");
+    EXPECT_EQ(g_aTradeOffer[0].count, 3);
+    EXPECT_EQ(g_aTradeInventory[0].count, 17);
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_TRADE_MONEY);
+
+    Drag(BagCell(2), offer);
+    EXPECT_EQ(g_aTradeOffer[1].itemId, SWORD);
+    EXPECT_EQ(g_awTradeOfferSlot[1], 2);
+
+    // The stack leaves while the box asks about it: no piece may come out of nothing.
+    Drag(offer, BagCell(0));
+    g_bCtrlDown = true;
+    Drag(offer, BagCell(0));
+    g_bCtrlDown = false;
+    Enter("2");
+    EXPECT_EQ(g_aTradeOffer[0].count, 0);
+    EXPECT_EQ(g_aTradeInventory[2].count, 3);
+    EXPECT_EQ(g_awTradeInventorySlot[2], 0);
+    EXPECT_TRUE(g_aTradeInventory[9].IsEmpty());
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
+TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
+{
+    Enter("/sell");
+    const Point shop = In(CnltPersonalSell, {100, 100});
+    for (const auto& [cell, price] : {std::pair{1, "5"}, {0, "99999999"}, {1, "70"}, {2, "100000000"}})
+    {
+        Drag(BagCell(cell), shop);
+        Enter(price);
+    }
+    EXPECT_EQ(g_aiOwnShopSlot, (std::array{1, 0, 8, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(g_aiOwnShopPrice, (std::array{70, 99'999'999, 0, 0, 0, 0, 0, 0}));
+
+    Press(Key::Escape);
+    EXPECT_TRUE(IsPanelOpen(CnltPersonalSell));
+    EXPECT_FALSE(IsPanelOpen(CnltItem));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The inventory, equipment, description, character and skill panels, and the HUD around them.
+#include "common/own_values.h"
+#include "common/skills.h"
+#include "interface_test.h"
+#include "ui/item_description.h"
+#include "ui/raise_costs.h"
+#include "ui/targeting.h"
+
+namespace
+{
+
+using namespace sample;
+using OwnPanels = InterfaceTest;
+
+TEST_F(OwnPanels, TheInventoryUsesTheSlotThatTheScrolledTabShows)
+{
+    std::vector<Stack> rows(30, {APPLE, 1});
+    rows[0] = {SWORD, 1};
+    Receive(Inventory(rows));
+    OpenPanel(CnltItem);
+    MoveMouse(BagCell(0));
+    Wheel(-9);
+    DoubleClick(BagCell(13));
+    DoubleClick(BagCell(14));
+    EXPECT_EQ(SentRequests(), (Requests{{USE_ITEM, 29}}));
+}
+
+TEST_F(OwnPanels, ARightPressAsksForTheDescriptionOfTheEntryUnderIt)
+{
+    Receive(Join({BankContents({{}, {ORE, 7}}), BuyList({{APPLE, 1}, {TEA, 1}})}));
+    const struct
+    {
+        PanelId panel;
+        Point at;
+        int slot; // -1: nothing is asked
+    } CASES[] = {
+        {CnltItem, {106, 39}, 8},  {CnltItem, {105, 40}, -1},  {CnltItem, {150, 50}, -1},
+        {CnltEQ, {181, 98}, 9},    {CnltEQ, {160, 30}, -1},    {CnltBank, {20, 23}, 1},
+        {CnltBank, {20, 55}, -1},  {CnltBuyMenu, {223, 79}, 1}, {CnltBuyMenu, {100, 90}, -1},
+    };
+    for (const auto& [panel, at, slot] : CASES)
+    {
+        OpenPanel(panel);
+        RightClick(In(panel, at));
+        EXPECT_EQ(SentRequests(), slot < 0 ? Requests{} : (Requests{{DESCRIBE_ITEM, panel, slot, 0}})) << panel;
+    }
+}
+
+TEST_F(OwnPanels, ADescriptionStaysUntilTheNextRightPress)
+{
+    OpenPanel(CnltSkill);
+    RightClick(SkillRowAt(HEAL, 100));
+    RunFrames();
+    EXPECT_TRUE(IsPanelOpen(CnltItemDesc));
+    EXPECT_TRUE(g_ItemDescText.View().starts_with(SKILLS[HEAL].description));
+
+    RightClick({600, 100});
+    RunFrames();
+    EXPECT_FALSE(IsPanelOpen(CnltItemDesc));
+}
+
+TEST_F(OwnPanels, OnlyWhatThePointsPayForCanBeRaised)
+{
+    g_iStatPoints = 6;
+    g_iStat1Base = g_iStat1Total = 50;
+    g_iStat2Base = g_iStat2Total = 51;
+    g_iStat3Base = g_iStat4Base = g_iStat4Total = 1;
+    g_iStat3Total = 99;
+    g_iSkillPoints = 3;
+    g_aSkill[0] = {.skillId = 46, .level = 10, .maxLevel = 20};
+    g_aSkill[1] = {.skillId = 42, .level = 9, .maxLevel = 20};
+    g_aSkill[2] = {.skillId = 55, .level = 4, .maxLevel = 4};
+    UpdateRaiseableStats();
+    EXPECT_EQ(g_awStatRaiseCost, (std::array<u16, 4>{6, 0, 0, 2}));
+
+    OpenPanel(CnltState);
+    for (int stat = 0; stat < 4; ++stat)
+        Click(In(CnltState, {70, 45 + 20 * stat}));
+    OpenPanel(CnltSkill);
+    for (int row = 0; row < 3; ++row)
+        Click(SkillRowAt(row, 215));
+    EXPECT_EQ(SentRequests(), (Requests{{RAISE_STAT, 1}, {RAISE_STAT, 4}, {RAISE_SKILL, 1}}));
+}
+
+TEST_F(OwnPanels, ADoubleClickOnItsIconStartsASkillThatMayTargetAnItem)
+{
+    Open({CnltItem, CnltSkill});
+    g_aPanelState[CnltSkill].ScrollToRow(APPRAISE - 6);
+    DoubleClick(SkillRowAt(6, 30));
+    RunFrames();
+    Click(BagTab(1));
+    Click(BagCell(2));
+    EXPECT_EQ(SentRequests(), Requests{SkillUse(6, 8, APPRAISE, 0)});
+    EXPECT_FALSE(g_bTargeting);
+}
+
+TEST_F(OwnPanels, AStatusBitLightsItsOwnPlace)
+{
+    RunFrames();
+    const std::vector<u32> before = Picture();
+    Receive(HasStatus(OWN_ID, 0x8001, 0));
+    RunFrames();
+    const std::vector<u32> after = Picture();
+    for (int bit = 0; bit < 16; ++bit)
+    {
+        const int centre = 15 * PICTURE_WIDTH + 15 + 27 * bit;
+        EXPECT_EQ(before[centre] != after[centre], bit == 0 || bit == 15) << bit;
+    }
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "app/input/text_input.h"
+#include "common/registry.h"
+#include "interface_test.h"
+
+namespace
+{
+
+using namespace sample;
+using Panels = InterfaceTest;
+using Ids = std::vector<PanelId>;
+
+Ids OpenIds()
+{
+    return {PanelStack().begin(), PanelStack().end()};
+}
+
+TEST_F(Panels, KeepTheirOrderThroughOpeningRaisingAndClosing)
+{
+    Open({CnltState, CnltItem, CnltEQ, CnltState});
+    EXPECT_EQ(OpenIds(), (Ids{CnltItem, CnltEQ, CnltState}));
+    Click(In(CnltItem, {5, 5}));
+    EXPECT_EQ(OpenIds(), (Ids{CnltEQ, CnltState, CnltItem}));
+    Click(In(CnltState, {250, 8}));
+    ClosePanel(CnltBank);
+    EXPECT_EQ(OpenIds(), (Ids{CnltEQ, CnltItem}));
+
+    Open({CnltBank, CnltSkill, CnltShortCut});
+    Press(Key::Escape);
+    EXPECT_EQ(OpenIds(), (Ids{CnltBank, CnltShortCut}));
+}
+
+TEST_F(Panels, AllButTheTopOneFadeToGrey)
+{
+    Open({CnltState, CnltItem});
+    const Point onItem = In(CnltItem, {120, 20});
+    RunFrames(3);
+    const u32 bright = PixelAt(onItem);
+    EXPECT_EQ(g_aPanelState[CnltState].m_iBrightness, 225);
+
+    OpenPanel(CnltState);
+    RunFrames(10);
+    EXPECT_EQ(g_aPanelState[CnltState].m_iBrightness, 255);
+    EXPECT_NEAR(PixelAt(onItem) >> 16, (bright >> 16) * 175 / 255, 2);
+}
+
+TEST_F(Panels, TheMainBarTogglesThem)
+{
+    const std::pair<Point, PanelId> BUTTONS[] = {
+        {{629, 509}, CnltState},     {{691, 532}, CnltEQ},        {{695, 532}, CnltItem},      {{757, 509}, CnltSkill},
+        {{658, 553}, CnltPartyInfo}, {{662, 576}, CnltGuildInfo}, {{728, 576}, CnltGameOption},
+    };
+    for (const auto& [button, panel] : BUTTONS)
+    {
+        Click(button);
+        EXPECT_EQ(OpenIds(), Ids{panel});
+        Click(button);
+    }
+    OpenPanel(CnltComposite);
+    Click({700, 520});
+    Click({660, 520});
+    EXPECT_EQ(OpenIds(), Ids{CnltComposite});
+}
+
+TEST_F(Panels, AMovedPanelTakesTheNextClickAndKeepsItsPlace)
+{
+    Open({CnltItem, CnltStore});
+    const Point dropped{305, 205};
+    Drag(In(CnltItem, {5, 5}), dropped);
+    Post({.type = MessageType::LeftDown, .pos = dropped});
+    EXPECT_EQ(g_iGrabbedPanel, CnltItem);
+    Release(dropped);
+    SavePanelLayout();
+
+    RegistryKey key = OpenGameKey();
+    key.WriteNumber("CnltEQX", 40);
+    key.WriteText("CnltEQY", "lost");
+    key.Save();
+    LoadPanelLayout();
+    RestoreOpenPanels();
+    EXPECT_EQ(OpenIds(), Ids{CnltItem});
+    EXPECT_EQ(In(CnltItem, {}), (Point{300, 200}));
+    EXPECT_EQ(In(CnltEQ, {}), (Point{510, 3}));
+}
+
+TEST_F(Panels, ADialogThatWasOpenAtAMapChangeBlocksNothingAfterwards)
+{
+    Open({CnltItem, CnltBuyMenu});
+    ResetPanelStack();
+    RestoreOpenPanels();
+    EXPECT_EQ(OpenIds(), Ids{CnltItem});
+    EXPECT_FALSE(IsPanelOpen(CnltBuyMenu));
+}
+
+TEST_F(Panels, ThumbArrowsAndWheelScrollWithinTheList)
+{
+    OpenPanel(CnltSkill);
+    const PanelState& panel = g_aPanelState[CnltSkill];
+    const int lastRow = SKILLS.size() - 8;
+
+    Click(In(CnltSkill, {233, 20}));
+    EXPECT_EQ(panel.m_iFirstRow, 0);
+    Click(In(CnltSkill, {233, 270}));
+    Wheel(-2);
+    EXPECT_EQ(panel.m_iFirstRow, 3);
+    EXPECT_EQ(panel.m_iThumb, 3 * 215 / lastRow);
+
+    Hold(In(CnltSkill, {233, 30 + panel.m_iThumb}));
+    MoveMouse({233, 450});
+    EXPECT_EQ(panel.m_iFirstRow, lastRow);
+    EXPECT_EQ(panel.m_iThumb, 215);
+    MoveMouse({233, 0});
+    Release({233, 0});
+    EXPECT_EQ(panel.m_iFirstRow, 0);
+    EXPECT_EQ(panel.Origin(), (Point{0, 3}));
+}
+
+TEST_F(Panels, ClosingTheStatePanelDropsTheTitleThatWasBeingTyped)
+{
+    OpenPanel(CnltState);
+    Click(In(CnltState, {50, 145}));
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
+    Press(Key::Escape);
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
+} // namespace

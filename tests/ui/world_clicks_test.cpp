@@ -1,0 +1,153 @@
+#include "app/input/keyboard.h"
+#include "common/party.h"
+#include "common/shop.h"
+#include "interface_test.h"
+#include "render/camera.h"
+#include "ui/panels/player_info.h"
+#include "ui/targeting.h"
+#include "world/actors/actor.h"
+#include "world/camera_modes.h"
+
+namespace
+{
+
+using namespace sample;
+
+class WorldClicks : public InterfaceTest
+{
+protected:
+    enum Id
+    {
+        MONSTER = 10,
+        NPC,
+        PLAYER,
+    };
+
+    void SetUp() override
+    {
+        InterfaceTest::SetUp();
+        const Spot own{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
+        Receive(Join({MonsterAppears({.id = MONSTER, .at = own + Spot{-8, 0}, .model = GREEN_SLIME}),
+                      NpcAppears({.id = NPC, .at = own + Spot{8, 0}}),
+                      PlayerAppears({.id = PLAYER, .at = own + Spot{14, 0}})}));
+        PlaceCameraAt(OwnActor()->m_vPos);
+        RunFrames(2);
+    }
+
+    // Moves the cursor there and lets a frame pick.
+    Point PointAt(Point at)
+    {
+        MoveMouse(at);
+        RunFrames();
+        return at;
+    }
+
+    Point PointAt(int id)
+    {
+        const Vec2 centre = g_pCamera->WorldToScreen(FindActor(id)->m_vCentre);
+        return PointAt(Point{Truncate(centre.x), Truncate(centre.y)});
+    }
+
+    Requests ClickOn(auto place)
+    {
+        Click(PointAt(place));
+        return SentRequests();
+    }
+
+    static Request Walk() { return {MOVE, Truncate(g_fPickCellX), Truncate(g_fPickCellY), 0}; }
+};
+
+TEST_F(WorldClicks, ActOnWhatIsUnderTheCursor)
+{
+    EXPECT_EQ(ClickOn(MONSTER), (Requests{{ATTACK, MONSTER}}));
+    EXPECT_EQ(ClickOn(NPC), (Requests{{TALK, NPC}}));
+    EXPECT_EQ(ClickOn(PLAYER), Requests{});
+    g_Party.inParty = g_Party.battleOption = true;
+    EXPECT_EQ(ClickOn(PLAYER), (Requests{{ATTACK, PLAYER}}));
+
+    DoubleClick(PointAt(OPEN_GROUND));
+    EXPECT_EQ(SentRequests(), Requests{Walk()});
+    g_bShiftDown = true;
+    EXPECT_EQ(ClickOn(OPEN_GROUND).at(0).at(0), FACE);
+}
+
+TEST_F(WorldClicks, DoNothingDuringADialogueOrWhileDead)
+{
+    OpenPanel(CnltSellMenu);
+    EXPECT_EQ(ClickOn(OPEN_GROUND), Requests{});
+    ClosePanel(CnltSellMenu);
+    OwnActor()->m_iAction = ACTION_DIE;
+    Click(OPEN_GROUND);
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
+TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
+{
+    BeginSkillUse(FIRE_BOLT, 1);
+    EXPECT_EQ(ClickOn(PLAYER), Requests{});
+    EXPECT_EQ(ClickOn(OPEN_GROUND), Requests{});
+    Wheel(1);
+    EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, SKILL_LEVEL)});
+
+    BeginSkillUse(HEAL, 3);
+    EXPECT_EQ(ClickOn(OWN_ID), Requests{SkillUse(PICK_SELF, OWN_ID, HEAL, 0)});
+
+    BeginSkillUse(ICE_RAIN, 2);
+    const Requests onGround = ClickOn(OPEN_GROUND);
+    EXPECT_EQ(onGround, Requests{SkillUse(PICK_GROUND_CELL, 9999, ICE_RAIN, 2, Walk()[1], Walk()[2])});
+
+    BeginItemTargeting(8);
+    EXPECT_EQ(ClickOn(MONSTER), (Requests{{USE_ITEM_ON, 8, MONSTER, 0}}));
+
+    BeginItemTargeting(8);
+    RightClick(OPEN_GROUND);
+    EXPECT_FALSE(g_bTargeting);
+}
+
+TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
+{
+    Hold(PointAt(OPEN_GROUND));
+    for (const int frames : {31, 32})
+    {
+        Sent();
+        EXPECT_EQ(RunUntil([&] { return !Sent().empty(); }, 40), frames);
+    }
+}
+
+TEST_F(WorldClicks, AHeldSpinnerRepeatsAfter19FramesAndThenEvery7)
+{
+    Receive(BuyList({{APPLE, 1}}));
+    Hold(In(CnltBuyMenu, {216, 36}));
+    for (const auto& [quantity, frames] : {std::pair{2, 19}, {3, 7}})
+        EXPECT_EQ(RunUntil([&] { return g_aShopRow[0].m_wQuantity == quantity; }, 30), frames);
+}
+
+TEST_F(WorldClicks, TheRightButtonTurnsTheCameraInspectsAndResets)
+{
+    MoveMouse(OPEN_GROUND);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(g_fCameraDistance, 78);
+
+    Post({.type = MessageType::RightDown, .pos = OPEN_GROUND});
+    g_bCtrlDown = true;
+    MoveMouse(OPEN_GROUND + Point{-10, 10});
+    EXPECT_FLOAT_EQ(g_fCameraYawSpeed, 0.01745f);
+    EXPECT_FLOAT_EQ(g_fCameraPitch, CAMERA_START_PITCH + 0.01745f);
+    Post({.type = MessageType::RightUp});
+    g_fCameraYawSpeed = 0;
+
+    RightDoubleClick(OPEN_GROUND);
+    EXPECT_EQ(g_fCameraDistance, 70);
+    EXPECT_EQ(g_fCameraPitch, CAMERA_START_PITCH);
+
+    RunFrames();
+    RightDoubleClick(PointAt(PLAYER));
+    EXPECT_TRUE(IsPanelOpen(CnltPlayerInfo));
+    EXPECT_EQ(g_wInspectSlot, FindActorSlot(PLAYER));
+
+    FindActor(PLAYER)->m_bShopOpen = true;
+    RightDoubleClick(PointAt(PLAYER));
+    EXPECT_EQ(SentRequests(), (Requests{{STALL_VIEW, PLAYER}}));
+}
+
+} // namespace
