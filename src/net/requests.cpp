@@ -233,7 +233,7 @@ void SendItemMove(int fromPanel, int fromSlot, int toPanel, int toSlot, int amou
     if (Send(OwnRequest(REQ_MOVE_ITEM).U16(fromPanel).U16(fromSlot).U16(toPanel).U16(toSlot).U16(amount)))
     {
         ClosePanel(CnltAskDragAmount);
-        SelectTextInput(TEXT_INPUT_CHAT);
+        SelectUsualTextInput();
     }
 }
 

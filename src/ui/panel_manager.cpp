@@ -47,11 +47,10 @@ void PutOnStack(PanelId id)
 // Lets go of what the panel held: the keyboard, or its text.
 void OnPanelClosed(PanelId id)
 {
-    const bool offeringMoney = IsPanelOpen(CnltTradeLeft) && g_iTradeState == TRADE_OPEN;
     if (id == CnltTradeLeft || id == CnltAskDragAmount ||
         (id == CnltState && g_iActiveTextInput == TEXT_INPUT_STATE_FIELD))
     {
-        SelectTextInput(offeringMoney ? TEXT_INPUT_TRADE_MONEY : TEXT_INPUT_CHAT);
+        SelectUsualTextInput();
     }
     else if (id == CnltItemDesc)
     {
@@ -154,6 +153,12 @@ void BringPanelToTop(PanelId id)
 {
     if (g_stack.Remove(id))
         g_stack.Push(id);
+}
+
+void SelectUsualTextInput()
+{
+    const bool offeringMoney = IsPanelOpen(CnltTradeLeft) && g_iTradeState == TRADE_OPEN;
+    SelectTextInput(offeringMoney ? TEXT_INPUT_TRADE_MONEY : TEXT_INPUT_CHAT);
 }
 
 void CloseAllPanels()

@@ -113,6 +113,9 @@ void BringPanelToTop(PanelId id);
 // The inventory does not open beside a panel that shows its own copy of it.
 void ToggleItemPanel();
 
+// Typing goes back to the money line while a trade offer is being made, and else to the chat line.
+void SelectUsualTextInput();
+
 // Leaves the short-cut bar and every panel that waits for an answer.
 void CloseAllPanels();
 
