@@ -1,5 +1,7 @@
 #include "sample/game.h"
 
+#include "sample/art/backdrops.h"
+#include "sample/art/login_dialogs.h"
 #include "sample/content/texts.h"
 
 #include <future>
@@ -15,6 +17,9 @@ using Writer = void (*)(const std::filesystem::path& folder);
 // They share no file, so all run at once.
 constexpr Writer WRITERS[] = {
     WriteTexts,
+    WriteFrontEndBackdrops,
+    WriteWallpapers,
+    WriteLoginDialogs,
 };
 
 } // namespace
