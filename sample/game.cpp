@@ -1,6 +1,8 @@
 #include "sample/game.h"
 
 #include "sample/art/backdrops.h"
+#include "sample/art/effects.h"
+#include "sample/art/icons.h"
 #include "sample/art/login_dialogs.h"
 #include "sample/content/texts.h"
 
@@ -16,10 +18,8 @@ using Writer = void (*)(const std::filesystem::path& folder);
 
 // They share no file, so all run at once.
 constexpr Writer WRITERS[] = {
-    WriteTexts,
-    WriteFrontEndBackdrops,
-    WriteWallpapers,
-    WriteLoginDialogs,
+    WriteTexts,          WriteFrontEndBackdrops, WriteWallpapers, WriteLoginDialogs, WriteTexts,
+    WriteEffectTextures, WriteSkillEffects,      WriteItemIcons,  WriteSkillIcons,
 };
 
 } // namespace
