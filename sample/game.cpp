@@ -18,7 +18,7 @@ using Writer = void (*)(const std::filesystem::path& folder);
 
 // They share no file, so all run at once.
 constexpr Writer WRITERS[] = {
-    WriteTexts,          WriteFrontEndBackdrops, WriteWallpapers, WriteLoginDialogs, WriteTexts,
+    WriteTexts,          WriteFrontEndBackdrops, WriteWallpapers, WriteLoginDialogs,
     WriteEffectTextures, WriteSkillEffects,      WriteItemIcons,  WriteSkillIcons,
 };
 
