@@ -1,5 +1,6 @@
 // What Enter does with the chat line.
 #include "app/audio/music.h"
+#include "app/config.h"
 #include "common/client_state.h"
 #include "common/format.h"
 #include "common/message_text.h"
@@ -47,6 +48,12 @@ constexpr Switch FRAME_SKIP{g_bFrameSkip, 121, 122};
 constexpr Switch SOUND{g_bEnableSound, 123, 124};
 constexpr Switch MUSIC{g_bEnableMusic, 805, 806};
 
+void ToggleParticles()
+{
+    PARTICLES.Toggle();
+    SetParticlesByChoice(g_bEnableParticle);
+}
+
 void ToggleMusic()
 {
     MUSIC.Toggle();
@@ -81,7 +88,7 @@ struct Command
 };
 
 constexpr Command COMMANDS[] = {
-    {.name = "/effect", .run = [] { PARTICLES.Toggle(); }, .anyCase = true},
+    {.name = "/effect", .run = ToggleParticles, .anyCase = true},
     {.name = "/fog", .run = [] { FOG.Toggle(); }, .anyCase = true},
     {.name = "/skip", .run = [] { FRAME_SKIP.Toggle(); }},
     {.name = "/where", .run = PrintPlayerLocation},
@@ -113,7 +120,8 @@ GamePath UnusedLogPath(std::string_view folder, const LocalTime& now)
 
 std::string LogFileText(const LocalTime& now)
 {
-    std::string text(Format(MessageText(TEXT_LOG_HEADER), now.year, now.month, now.day, now.hour, now.minute, now.second));
+    std::string text(
+        Format(MessageText(TEXT_LOG_HEADER), now.year, now.month, now.day, now.hour, now.minute, now.second));
     text += "\n\n";
     for (int age = g_nChatLines - 1; age >= 0; --age)
         text.append(ChatLineByAge(age).text.View()).push_back('\n');

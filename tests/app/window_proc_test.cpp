@@ -28,6 +28,7 @@ protected:
         folder.SetOption("FullScreen", GetParam().type == MessageType::Deactivate);
         GoToWorld();
         AddWhisperName("Ann");
+        SubmitChatLine("/effect");
         g_aPanelState[CnltItem].m_iX = 123;
     }
 
@@ -38,7 +39,7 @@ protected:
         EXPECT_FALSE(IsRunning());
         EXPECT_EQ(OpenCharacterKey(ChosenServer().name, ChosenCharacter().name).ReadText("SecretIDList1"), "Ann");
         EXPECT_EQ(OpenGameKey().ReadNumber("CnltItemX"), 123);
-        EXPECT_EQ(OpenGameKey().ReadNumber("RaidaMapMode"), 2);
+        EXPECT_EQ(OpenGameKey().ReadNumber("EnableParticle"), 0);
     }
 };
 
