@@ -28,8 +28,8 @@ constexpr int SCATTER_PARTICLES = 20;
 constexpr u32 HIT_TARGET_BYTES = 4;
 
 constexpr std::array<Sound, WEAPON_COUNT> WEAPON_SOUNDS{
-    SOUND_NONE,   SOUND_DAGGER, SOUND_SWORD, SOUND_TWO_HANDED_SWORD, SOUND_AXE,
-    SOUND_HAMMER, SOUND_WAND,   SOUND_BOW,   SOUND_SWORD,            SOUND_BOW,
+    SOUND_NONE, SOUND_DAGGER, SOUND_SWORD, SOUND_TWO_HANDED_SWORD, SOUND_AXE, SOUND_HAMMER, SOUND_WAND,
+    SOUND_BOW,  SOUND_SWORD,  SOUND_BOW,
 };
 
 using HitTargets = std::array<HitTarget, MAX_HIT_TARGETS>;
@@ -253,8 +253,6 @@ bool OnSkillResult(ByteReader& body)
     if (!body.Ok() || count > MAX_HIT_TARGETS)
         return body.Ok();
 
-    const EffectDef effect = EffectDefOf(result.skill);
-    LoadEffectSprites(effect.m_iSlot, effect.m_szName);
     SpawnSkillEffect(result);
     if (Actor* caster = FindActor(result.casterId))
     {

@@ -4,7 +4,7 @@
 #include "render/particle_desc.h"
 
 // One of `steps` values: first, first + 1, ..., each times the unit.
-float RandomSteps(int first, int steps, float unit);
+float RandomSteps(int first, int steps, float unit = 1);
 
 // Up to a quarter of a unit along each axis.
 Vec3 RandomNudge();

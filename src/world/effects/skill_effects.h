@@ -3,33 +3,22 @@
 
 #include "common/lookup.h"
 #include "platform/render_state.h"
+#include "world/actors/sprite_sets.h"
 #include "world/effects/hits.h"
 
 #include <span>
-#include <string_view>
 
 constexpr int MAX_SKILL_EFFECTS = 128;
-constexpr int EFFECT_TRACKS = 8;
 constexpr int NO_EFFECT_SLOT = -1;
-
-// The sprite set of a skill: Effect\<name> and Data\<name>.cd6, loaded into slot 1..20.
-struct EffectDef
-{
-    int m_iSlot = NO_EFFECT_SLOT;
-    std::string_view m_szName;
-};
-
-// NO_EFFECT_SLOT and no name for a skill that has no set.
-EffectDef EffectDefOf(int skill);
 
 struct SkillEffect
 {
     bool m_bInUse = false;
-    bool m_bApplyOnEnd = false;                      // the targets' hits are shown when this instance ends
-    int m_iDelay = 0;                                // frames
-    int m_iDuration = 0;                             // frames, of an instance without a sprite set
-    std::array<int, EFFECT_TRACKS> m_aiTrackFrame{}; // without a set, the first counts the frames run
-    std::array<int, EFFECT_TRACKS> m_aiTrackTicks{};
+    bool m_bApplyOnEnd = false;                           // the targets' hits are shown when this instance ends
+    int m_iDelay = 0;                                     // frames
+    int m_iDuration = 0;                                  // frames, of an instance without a sprite set
+    std::array<int, EFFECT_TRACK_COUNT> m_aiTrackFrame{}; // without a set, the first counts the frames run
+    std::array<int, EFFECT_TRACK_COUNT> m_aiTrackTicks{};
     int m_iEffectSlot = NO_EFFECT_SLOT;
     Vec3 m_vPos;
     Vec3 m_vVelocity;
@@ -39,8 +28,8 @@ struct SkillEffect
     int m_nTargets = 0;
     std::array<u16, MAX_HIT_TARGETS + 1> m_awTargetSlot{}; // a chain starts with its caster
     std::array<u16, MAX_HIT_TARGETS + 1> m_awValue{};
-    std::array<bool, EFFECT_TRACKS> m_abTrackVisible{};
-    std::array<SpriteQuad, EFFECT_TRACKS> m_aVertex{};
+    std::array<bool, EFFECT_TRACK_COUNT> m_abTrackVisible{};
+    std::array<SpriteQuad, EFFECT_TRACK_COUNT> m_aVertex{};
 };
 
 inline std::array<SkillEffect, MAX_SKILL_EFFECTS> g_aSkillEffects;

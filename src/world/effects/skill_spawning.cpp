@@ -37,6 +37,21 @@ constexpr std::pair<EffectSkill, std::string_view> EFFECT_SETS[] = {
     {SKILL_LOGOUT, "E_LogOut"},
 };
 
+// The sprite set of a skill: its slot and the name of its two files.
+struct EffectDef
+{
+    int m_iSlot = NO_EFFECT_SLOT;
+    std::string_view m_szName;
+};
+
+EffectDef EffectDefOf(int skill)
+{
+    for (int row = 0; row < std::ssize(EFFECT_SETS); ++row)
+        if (EFFECT_SETS[row].first == skill)
+            return {row + 1, EFFECT_SETS[row].second};
+    return {};
+}
+
 void LoadSkillSprites(int skill)
 {
     const EffectDef def = EffectDefOf(skill);
@@ -65,7 +80,7 @@ Vec2 AimedPoint(const SkillResult& result)
 
 float RandomWithinRadius(const SkillResult& result)
 {
-    return RandomSteps(-result.radius, 2 * result.radius, 1);
+    return RandomSteps(-result.radius, 2 * result.radius);
 }
 
 Actor* FirstTarget(const SkillResult& result)
@@ -289,14 +304,6 @@ void StartInstances(const SpawnCase& spawn, const SkillResult& result)
         spawn.arrange(std::span(started).first(k), result);
 }
 } // namespace
-
-EffectDef EffectDefOf(int skill)
-{
-    for (int row = 0; row < std::ssize(EFFECT_SETS); ++row)
-        if (EFFECT_SETS[row].first == skill)
-            return {row + 1, EFFECT_SETS[row].second};
-    return {};
-}
 
 void SpawnSkillEffect(SkillResult result)
 {

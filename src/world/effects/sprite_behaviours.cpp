@@ -46,14 +46,14 @@ bool AdvanceEffectFrames(SkillEffect& effect, const SpriteSet& set)
 {
     if (!AdvanceTrack(effect, set, 0))
         return false;
-    for (int track = 1; track < EFFECT_TRACKS; ++track)
+    for (int track = 1; track < EFFECT_TRACK_COUNT; ++track)
         AdvanceTrack(effect, set, track);
     return true;
 }
 
 void BuildEffectQuads(SkillEffect& effect, const SpriteSheet& sheet, const Mat4& world)
 {
-    for (int track = 0; track < EFFECT_TRACKS; ++track)
+    for (int track = 0; track < EFFECT_TRACK_COUNT; ++track)
     {
         SpriteQuad& quad = effect.m_aVertex[track];
         const SpriteElement* element = TrackElement(sheet.set, track, effect.m_aiTrackFrame[track]);

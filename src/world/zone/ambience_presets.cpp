@@ -2,38 +2,28 @@
 
 #include "common/random.h"
 #include "render/particle_system.h"
+#include "world/effects/recipe_helpers.h"
 #include "world/zone/atmosphere.h"
 
 namespace
 {
 
-// One of that many whole numbers, counted from the first.
-float RandomFrom(int first, int count)
-{
-    return static_cast<float>(first + RandomBelow(count));
-}
-
 // Up to that many tenths of a unit to either side.
 Vec3 RandomOffset(int across, int up)
 {
-    return Vec3{RandomFrom(-across, 2 * across), RandomFrom(-across, 2 * across), RandomFrom(-up, 2 * up)} * 0.1f;
+    return Vec3{RandomSteps(-across, 2 * across), RandomSteps(-across, 2 * across), RandomSteps(-up, 2 * up)} * 0.1f;
 }
 
 // A point in the box from which the wind, which blows along -x, carries things past the player.
 Vec3 RandomUpwind()
 {
-    return Vec3{RandomFrom(50, 500), RandomFrom(-750, 1500), RandomFrom(-250, 500)} * 0.1f;
+    return Vec3{RandomSteps(50, 500), RandomSteps(-750, 1500), RandomSteps(-250, 500)} * 0.1f;
 }
 
 Colour RandomSparkColour()
 {
-    const auto channel = [] { return RandomFrom(0, 80) * 0.01f; };
+    const auto channel = [] { return RandomSteps(0, 80) * 0.01f; };
     return {channel(), channel(), channel(), channel()};
-}
-
-Vec3 Turned(const Vec3& v, float radians)
-{
-    return TransformCoord(v, RotationZ(radians));
 }
 
 // The kinds of particle that most recipes start from.
@@ -95,7 +85,7 @@ void SpawnZonePointRing(const Vec3& pos)
 
 void SpawnZonePointSpark(const Vec3& pos)
 {
-    Emit(CirclingGlow(RandomFrom(45, 50) * 0.1f, 0.05235f,
+    Emit(CirclingGlow(RandomSteps(45, 50) * 0.1f, 0.05235f,
                       {.m_iFrame = FRAME_GLOW, .m_vPos = pos, .m_vVelocity{0, 0, 0.15f},
                        .m_iLife{100, 100}, .m_iSize{15, 18}, .m_iSizeGrow = -1, .m_iFade{20, 20},
                        .m_afStartColour{1, 1, 1, 0.8f}}));
@@ -124,7 +114,7 @@ void SpawnLargeSmoke(const Vec3& pos, int count)
 void SpawnSpray(const Vec3& pos, int count)
 {
     Emit(Glow({.m_iFrame = FRAME_DROPLET, .m_nCount = count, .m_vPos = pos,
-               .m_vVelocity = Turned({0.12f, 0, 0.5f}, RandomAngle()), .m_vAccel{0, 0, -0.025f},
+               .m_vVelocity = TurnedAboutZ({0.12f, 0, 0.5f}, RandomAngle()), .m_vAccel{0, 0, -0.025f},
                .m_iVelJitter{1, 5}, .m_iPosJitter{0, 5},
                .m_iLife{60, 60}, .m_iSize{5, 10}, .m_iSizeGrow = 10, .m_iSpinRange = 15, .m_iFade{0, 5},
                .m_afStartColour{0.6f, 0.6f, 0.9f, 0.9f}}));
@@ -147,7 +137,7 @@ void SpawnGreenGlow(const Vec3& pos, int count)
 
 void SpawnRisingSpin(const Vec3& pos, int count)
 {
-    Emit(CirclingGlow(RandomFrom(25, 25) * 0.1f, 0.08725f,
+    Emit(CirclingGlow(RandomSteps(25, 25) * 0.1f, 0.08725f,
                       {.m_iFrame = FRAME_TWINKLE, .m_nCount = count, .m_vPos = pos - Vec3{0, 0, 4},
                        .m_vVelocity{0, 0, 0.1f},
                        .m_iLife{70, 100}, .m_iSize{7, 12}, .m_iSizeGrow = -1, .m_iFade{15, 10},
@@ -165,7 +155,7 @@ void SpawnFallingSparks(const Vec3& pos, int count)
 
 void SpawnDriftingMote(const Vec3& pos, int count)
 {
-    const float alpha = RandomFrom(0, 20) * 0.01f + 0.1f;
+    const float alpha = RandomSteps(0, 20) * 0.01f + 0.1f;
     Emit(Puff({.m_iFrame = FRAME_SMOKE, .m_nCount = count, .m_vPos = pos + RandomUpwind(),
                .m_vVelocity{-3, 0, 0}, .m_iVelJitter{1, 2}, .m_iPosJitter{2, 5},
                .m_iLife{60, 60}, .m_iSize{150, 300}, .m_iSizeGrow = 2, .m_iSpinRange = 15, .m_iFade{5, 5},
@@ -175,7 +165,7 @@ void SpawnDriftingMote(const Vec3& pos, int count)
 void SpawnColoredMote(const Vec3& pos, int count, const Colour& colour)
 {
     const float angle = RandomAngle();
-    Vec3 start = pos + Turned({RandomFrom(30, 100), 0, 0}, angle);
+    Vec3 start = pos + TurnedAboutZ({RandomSteps(30, 100), 0, 0}, angle);
     start += RandomOffset(25, 25);
     const auto wander = [] { return RandomOffset(500, 250); };
     Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bRandomAngle = true, .m_iFrame = FRAME_GLOW, .m_nCount = count,
@@ -189,11 +179,11 @@ void SpawnSnowfall(const Vec3& pos, int count)
     for (int n = 0; n < count; ++n)
     {
         const float angle = RandomAngle();
-        const float y = RandomFrom(-60, 120);
-        const float x = RandomFrom(-60, 120);
-        const Vec3 velocity{0, 0, -0.12f - RandomFrom(0, 100) * 0.001f};
+        const float y = RandomSteps(-60, 120);
+        const float x = RandomSteps(-60, 120);
+        const Vec3 velocity{0, 0, -0.12f - RandomSteps(0, 100) * 0.001f};
         const int frame = RandomBelow(2) == 0 ? FRAME_FLAKE : FRAME_GLOW;
-        SpawnFallingSpeck(frame, pos + Turned({x, y, 40}, angle), velocity, {1, 5}, 180);
+        SpawnFallingSpeck(frame, pos + TurnedAboutZ({x, y, 40}, angle), velocity, {1, 5}, 180);
     }
 }
 
@@ -202,6 +192,6 @@ void SpawnRain(const Vec3& pos, int count)
     for (int n = 0; n < count; ++n)
     {
         const Vec3 start = pos + RandomUpwind() + Vec3{0, 0, 20};
-        SpawnFallingSpeck(FRAME_GLOW, start, {-1, 0, -0.4f - RandomFrom(0, 50) * 0.01f}, {5, 10}, 50);
+        SpawnFallingSpeck(FRAME_GLOW, start, {-1, 0, -0.4f - RandomSteps(0, 50) * 0.01f}, {5, 10}, 50);
     }
 }
