@@ -4,6 +4,7 @@
 #include "sample/art/effects.h"
 #include "sample/art/icons.h"
 #include "sample/art/login_dialogs.h"
+#include "sample/art/figures/figures.h"
 #include "sample/content/texts.h"
 
 #include <future>
@@ -20,6 +21,7 @@ using Writer = void (*)(const std::filesystem::path& folder);
 constexpr Writer WRITERS[] = {
     WriteTexts,          WriteFrontEndBackdrops, WriteWallpapers, WriteLoginDialogs,
     WriteEffectTextures, WriteSkillEffects,      WriteItemIcons,  WriteSkillIcons,
+    figures::WriteBodies, WriteHeads, WriteCreatures, WriteEmotions, WriteJobPortraits, WriteTexts,
 };
 
 } // namespace
