@@ -2,9 +2,9 @@
 
 #include "sample/art/backdrops.h"
 #include "sample/art/effects.h"
+#include "sample/art/figures/figures.h"
 #include "sample/art/icons.h"
 #include "sample/art/login_dialogs.h"
-#include "sample/art/figures/figures.h"
 #include "sample/content/texts.h"
 
 #include <future>
@@ -19,9 +19,19 @@ using Writer = void (*)(const std::filesystem::path& folder);
 
 // They share no file, so all run at once.
 constexpr Writer WRITERS[] = {
-    WriteTexts,          WriteFrontEndBackdrops, WriteWallpapers, WriteLoginDialogs,
-    WriteEffectTextures, WriteSkillEffects,      WriteItemIcons,  WriteSkillIcons,
-    figures::WriteBodies, WriteHeads, WriteCreatures, WriteEmotions, WriteJobPortraits, WriteTexts,
+    WriteTexts,
+    WriteFrontEndBackdrops,
+    WriteWallpapers,
+    WriteLoginDialogs,
+    WriteEffectTextures,
+    WriteSkillEffects,
+    WriteItemIcons,
+    WriteSkillIcons,
+    figures::WriteBodies,
+    figures::WriteHeads,
+    figures::WriteCreatures,
+    figures::WriteEmotions,
+    figures::WriteJobPortraits,
 };
 
 } // namespace
