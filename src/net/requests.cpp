@@ -40,7 +40,9 @@ ByteWriter OwnRequest(RequestType type)
 // False when the player is in no state to ask anything.
 bool Send(const ByteWriter& request)
 {
-    if (g_iClientScreen != SCREEN_IN_WORLD || g_wOwnId == NO_ID || !request.Ok())
+    // A logout still withdraws from open dealings.
+    const bool inWorld = g_iClientScreen == SCREEN_IN_WORLD || g_iClientScreen == SCREEN_LOGOUT;
+    if (!inWorld || g_wOwnId == NO_ID || !request.Ok())
         return false;
     QueueMessage(request.Written());
     return true;

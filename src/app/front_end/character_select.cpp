@@ -1,12 +1,14 @@
 #include "app/front_end/character_select.h"
 
 #include "app/audio/music.h"
+#include "app/audio/sounds.h"
 #include "app/config.h"
 #include "app/front_end/character_create.h"
 #include "app/front_end/dialog.h"
 #include "app/front_end/login_dialog.h"
 #include "net/connection.h"
 #include "net/login.h"
+#include "ui/mouse.h"
 #include "world/zone/zone.h"
 
 namespace
@@ -23,7 +25,7 @@ bool ChooseSlotUnderCursor()
 {
     for (int slot = 0; slot < CHARACTER_SLOT_COUNT; ++slot)
     {
-        if (ClickIn(FIRST_SLOT.MovedBy({slot * CHARACTER_SLOT_STEP, 0})))
+        if (FIRST_SLOT.MovedBy({slot * CHARACTER_SLOT_STEP, 0}).Contains(CursorPos()))
         {
             g_iCharacterNumber = slot;
             return true;
@@ -54,8 +56,9 @@ void StartChosenSlot()
 
 void OnCharSelectMouseDown()
 {
-    if (ChooseSlotUnderCursor() || PressButton(START_BUTTON, FRONT_BUTTON_OK) ||
-        PressButton(BACK_BUTTON, FRONT_BUTTON_CANCEL))
+    if (ChooseSlotUnderCursor())
+        return PlaySoundEffect(SOUND_CLICK);
+    if (PressButton(START_BUTTON, FRONT_BUTTON_OK) || PressButton(BACK_BUTTON, FRONT_BUTTON_CANCEL))
         return;
     if (ChosenCharacter().IsUsed())
         PressButton(DELETE_BUTTON, FRONT_BUTTON_DELETE);

@@ -1,0 +1,361 @@
+#include "app/config.h"
+#include "app/flow/loading.h"
+#include "common/own_values.h"
+#include "common/skills.h"
+#include "net/login.h"
+#include "sample/server/visit.h"
+#include "support/login_test.h"
+#include "ui/panel_manager.h"
+#include "world/actors/actor.h"
+#include "world/zone/zone.h"
+
+namespace
+{
+
+using sample::Bytes;
+using sample::Message;
+
+// Long enough for the send queue to leave before every frame.
+constexpr u32 SLOW_FRAME_MS = 250;
+
+class Flow : public LoginTest
+{
+protected:
+    std::vector<u32> SentTypes()
+    {
+        std::vector<u32> types;
+        for (const Bytes& message : Sent())
+            types.push_back(message.U32At(0));
+        return types;
+    }
+
+    void WaitForSilentCharacterList()
+    {
+        ConnectToSilentGameServer();
+        Say(Message(16));
+        RunFrames();
+        ASSERT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT);
+    }
+
+    void AskToCreate()
+    {
+        server.silent = false;
+        if (g_iClientScreen == SCREEN_CHAR_MESSAGE || g_iClientScreen == SCREEN_CREATE_MESSAGE)
+            Press(Key::Enter);
+        if (g_iClientScreen != SCREEN_CHAR_CREATE)
+        {
+            GoToCharacterSelect();
+            DoubleClick({500, 250});
+        }
+        server.silent = true;
+        Click({330, 241});
+        Type("Newt");
+        Press(Key::Enter);
+        ASSERT_EQ(g_iClientScreen, SCREEN_CHAR_CREATE_WAIT);
+        Sent();
+    }
+
+    void AskToDelete()
+    {
+        GoToCharacterSelect();
+        server.silent = true;
+        Click({560, 400});
+        Click({430, 514});
+        ASSERT_EQ(Sent(), std::vector<Bytes>{Message(sample::DELETE_CHARACTER, 5)});
+    }
+
+    void LoadWithSilentServer()
+    {
+        GoToCharacterSelect();
+        server.silent = true;
+        Press(Key::Enter);
+        RunFrames();
+    }
+
+    void ChangeMapWithSilentServer()
+    {
+        server.silent = true;
+        Receive(sample::ChangeMap(sample::ZoneNumber(1)));
+        RunFrames();
+        ASSERT_EQ(g_iClientScreen, SCREEN_WORLD_RELOAD_WAIT);
+    }
+};
+
+TEST_F(Flow, TheLogoEndsByItselfAndFadesIntoTheLoginDialog)
+{
+    Start();
+    ASSERT_EQ(RunUntilScreen(SCREEN_LOGO), 1);
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGO_END), 121);
+    SavePicture("logo");
+    const u32 logo = PixelAt({200, 200});
+
+    RunUntilScreen(SCREEN_LOGIN_FADE_IN);
+    RunFrames();
+    EXPECT_EQ(PixelAt({200, 200}), logo);
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN), 51);
+    EXPECT_NE(PixelAt({200, 200}), logo);
+}
+
+TEST_F(Flow, EachAnswerOfTheLoginServerShowsItsText)
+{
+    const auto serverList = [](int count, int rows) { return Message(16, 5 + 72 * rows).U8(4, count); };
+    const std::pair<Bytes, int> ANSWERS[] = {
+        {Message(10), 142}, {Message(11), 143},      {Message(15), 144},        {Message(17), 145},
+        {Message(18), 146}, {Message(19), 147},      {Message(21), 148},        {Message(22), 149},
+        {Message(23), 150}, {serverList(0, 0), 141}, {serverList(21, 21), 141}, {serverList(-1, 0), 141},
+        {Message(2), 151},
+    };
+    server.silent = true;
+    for (const auto& [answer, text] : ANSWERS)
+    {
+        SubmitLogin();
+        Say(answer);
+        RunFrames();
+        EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, text)) << text;
+        EXPECT_FALSE(server.Client());
+    }
+
+    SubmitLogin();
+    g_iServerNumber = 7;
+    Say(serverList(5, 5));
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_SERVER_LIST);
+    EXPECT_EQ(g_iServerNumber, 0);
+}
+
+TEST_F(Flow, AServerThatCannotBeReachedEndsTheWait)
+{
+    GoToServerList();
+    server.StopListening();
+    Press(Key::Enter);
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 140));
+
+    SubmitLogin();
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 151));
+
+    g_aLoginServers = {};
+    SubmitLogin();
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 140));
+}
+
+TEST_F(Flow, TheLoginWaitTimesOutAfter600Frames)
+{
+    server.silent = true;
+    SubmitLogin();
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_MESSAGE, 700), 600);
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 152));
+    EXPECT_FALSE(server.Client());
+}
+
+TEST_F(Flow, TheCharacterListIsAskedForEvery300FramesUntilTheTimeOut)
+{
+    WaitForSilentCharacterList();
+    RunFrames();
+    EXPECT_EQ(SentTypes(), std::vector<u32>{sample::LIST_CHARACTERS});
+
+    g_iStateFrames = 1498;
+    RunFrames();
+    EXPECT_TRUE(Sent().empty());
+    RunFrames();
+    EXPECT_EQ(SentTypes(), std::vector<u32>{sample::LIST_CHARACTERS});
+
+    g_iStateFrames = 1790;
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_MESSAGE), 10);
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 152));
+    EXPECT_FALSE(server.Client());
+}
+
+TEST_F(Flow, EachCreationResultLeadsOnAndNoneTimesOut)
+{
+    const struct
+    {
+        int result;
+        ClientScreen screen;
+        int text;
+    } RESULTS[] = {{0, SCREEN_CHAR_LIST_WAIT, 153}, {1, SCREEN_CHAR_MESSAGE, 159}, {2, SCREEN_CREATE_MESSAGE, 160},
+                   {3, SCREEN_CREATE_MESSAGE, 161}, {5, SCREEN_CHAR_MESSAGE, 148}, {-1, SCREEN_CHAR_MESSAGE, 148}};
+    for (const auto& [result, screen, text] : RESULTS)
+    {
+        AskToCreate();
+        Say(Message(35).U8(4, result));
+        RunFrames();
+        EXPECT_TRUE(Shows(screen, text)) << result;
+    }
+
+    AskToCreate();
+    g_iStateFrames += 1790;
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_MESSAGE), 10);
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 152));
+    EXPECT_FALSE(server.Client());
+}
+
+TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
+{
+    const auto hasSettings = [&] { return ReadText(folder.SettingsFile()).find("Aldric") != std::string::npos; };
+    AskToDelete();
+    SaveCharacterSettings();
+    Say(Message(35).U8(4, 7));
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_CHAR_MESSAGE, 148));
+    EXPECT_TRUE(hasSettings());
+
+    server.silent = false;
+    Press(Key::Enter);
+    AskToDelete();
+    Say(Message(38));
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT);
+    EXPECT_FALSE(hasSettings());
+
+    server.silent = false;
+    AskToDelete();
+    Say(Message(39));
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 157));
+}
+
+TEST_F(Flow, WorldDataIsAskedForPartByPartUntilTheTimeOut)
+{
+    const auto request = [](int part) { return std::vector<Bytes>{Message(sample::WORLD_DATA).U8(4, part)}; };
+    LoadWithSilentServer();
+    SavePicture("world_load");
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Message(sample::ENTER_GAME, 5)});
+    RunFrames(59);
+    EXPECT_EQ(Sent(), request(1));
+    RunFrames();
+    EXPECT_EQ(Sent(), request(1));
+
+    Receive(sample::EnterWorld(server.characters[0], g_iZone, sample::StartPoint(0)));
+    RunFrames(21);
+    EXPECT_TRUE(Sent().empty());
+    RunFrames();
+    EXPECT_EQ(Sent(), request(2));
+
+    g_iWorldWaitFrames = 3590;
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_INIT), 11);
+    EXPECT_FALSE(server.Client());
+}
+
+TEST_F(Flow, AConnectionLostWhileLoadingLeadsBackToTheLoginWithItsReason)
+{
+    LoadWithSilentServer();
+    Say(Message(22));
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_CHAR_MESSAGE, 193));
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 193));
+
+    // Nothing of it is left for the next stay in the world.
+    server.silent = false;
+    Press(Key::Enter);
+    GoToWorld();
+    EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
+}
+
+TEST_F(Flow, AZoneThatCannotBeLoadedEndsTheProgram)
+{
+    server.characters[0].U8(64, 127);
+    LoadWithSilentServer();
+    RunFrames();
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Flow, TheWorldRunsOnBehindTheErrorPanel)
+{
+    GoToWorld();
+    server.Disconnect();
+    RunFrames(3);
+    EXPECT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    ASSERT_TRUE(IsPanelOpen(CnltErrorMessage));
+
+    ClosePanel(CnltErrorMessage);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_LOGIN_INIT);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_PASSWORD), "");
+}
+
+TEST_F(Flow, AMapChangeKeepsTheOwnValuesAndAsksAgainUntilAnswered)
+{
+    GoToWorld();
+    Receive(sample::Money(4321));
+    ChangeMapWithSilentServer();
+    SavePicture("map_change");
+    RunFrames(60);
+    EXPECT_EQ(SentTypes(), (std::vector<u32>{sample::REENTER_WORLD, sample::REENTER_WORLD}));
+
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    EXPECT_EQ(SentTypes(), std::vector<u32>{sample::WORLD_ENTERED});
+    EXPECT_EQ(g_iMoney, 4321);
+
+    ChangeMapWithSilentServer();
+    RunFrames();
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    OwnActor()->m_vPos.x = 1000.5f;
+    Sent();
+    RunFrames(2);
+    EXPECT_EQ(g_iClientScreen, SCREEN_WORLD_RELOAD_WAIT);
+    EXPECT_EQ(SentTypes(), std::vector<u32>{sample::REENTER_WORLD});
+}
+
+TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)
+{
+    GoToWorld();
+    g_aiSkillLevel[4] = 3;
+    OpenPanel(CnltTradeLeft);
+    g_iClientScreen = SCREEN_LOGOUT;
+    RunFrames();
+    const auto farewell = Sent();
+    ASSERT_EQ(farewell.size(), 1);
+    EXPECT_EQ(farewell[0].U32At(4), sample::TRADE_CANCEL);
+    EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
+
+    EXPECT_EQ(RunUntilScreen(SCREEN_SERVER_RECONNECT), 81);
+    EXPECT_GE(RunUntil([] { return g_iClientScreen == SCREEN_CHAR_SELECT; }, 20, SLOW_FRAME_MS), 0);
+    g_aiSkillLevel = {};
+    LoadWithSilentServer();
+    EXPECT_EQ(g_aiSkillLevel[4], 3);
+}
+
+enum class WayOut
+{
+    ServerHangsUp,
+    ServerHangsUpInAMapChange,
+    MapChangeTimesOut,
+    MapChangeToAMissingZone,
+};
+
+class WaysOut : public Flow, public testing::WithParamInterface<WayOut>
+{
+};
+
+TEST_P(WaysOut, SaveTheCharactersSettingsAndThePanelLayout)
+{
+    GoToWorld();
+    g_aiSkillLevel[0] = 7;
+    g_aPanelState[CnltItem].m_iX = 123;
+    switch (GetParam())
+    {
+    case WayOut::ServerHangsUpInAMapChange: ChangeMapWithSilentServer(); [[fallthrough]];
+    case WayOut::ServerHangsUp: server.Disconnect(); break;
+    case WayOut::MapChangeTimesOut:
+        ChangeMapWithSilentServer();
+        g_iWorldWaitFrames = 3600;
+        break;
+    case WayOut::MapChangeToAMissingZone: Receive(sample::ChangeMap(127)); break;
+    }
+    RunFrames(2);
+
+    const std::string settings = ReadText(folder.SettingsFile());
+    EXPECT_NE(settings.find("SkillLevel1=7"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("CnltItemX=123"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfTheWorld, WaysOut,
+                         testing::Values(WayOut::ServerHangsUp, WayOut::ServerHangsUpInAMapChange,
+                                         WayOut::MapChangeTimesOut, WayOut::MapChangeToAMissingZone));
+
+} // namespace
