@@ -152,7 +152,7 @@ TEST_F(Actors, APlayerShowsTheLayersThatItsLookAndActionAllow)
         {ARMED, ACTION_WALK, "3125"},
         {ARMED, ACTION_CAST, "31254"},
         {{.weapon = WEAPON_AXE}, ACTION_CAST, "12"},
-        {{.weapon = WEAPON_AXE}, ACTION_ATTACK + WEAPON_AXE, "124"},
+        {{.weapon = WEAPON_AXE}, int{ACTION_ATTACK} + WEAPON_AXE, "124"},
         {{.head = 11, .helmet = 7}, ACTION_STAND, "12"},
         {{.head = 100, .weapon = 10}, ACTION_ATTACK, "1"},
         {{.variant = 5}, ACTION_STAND, "1"},

@@ -63,7 +63,7 @@ TEST_F(Animation, ALoopEndsBeforeAFrameWithoutDurationAndDropsSurplusTicks)
 
 TEST_F(Animation, WhatFollowsAnAction)
 {
-    constexpr int AXE_STANCE = ACTION_STANCE + WEAPON_AXE;
+    constexpr int AXE_STANCE = int{ACTION_STANCE} + WEAPON_AXE;
     const struct
     {
         int action;
