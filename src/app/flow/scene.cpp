@@ -4,9 +4,8 @@
 #include "app/flow/flow.h"
 #include "app/input/keyboard.h"
 #include "app/quit.h"
-#include "common/format.h"
-#include "common/paths.h"
 #include "render/camera.h"
+#include "render/images.h"
 #include "render/particle_system.h"
 #include "render/render_device.h"
 #include "render/render_states.h"
@@ -94,7 +93,7 @@ void SetUpLoadingStates()
 
 int LoadScreenTexture(std::string_view name, PixelFormat format)
 {
-    return g_pTextureManager->Load(Format("Texture\\%s.%s", name, g_szTextureExt), format, TEXTURE_TAG_SCREEN);
+    return g_pTextureManager->Load(TexturePath(name), format, TEXTURE_TAG_SCREEN);
 }
 
 void FreeScreenTextures()
