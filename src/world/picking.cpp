@@ -204,19 +204,12 @@ void PickTarget(CursorRay& ray)
         PickTargetActor(ray);
 }
 
-bool IsPlayerBusy()
-{
-    const Actor* own = OwnActor();
-    const int action = own ? own->m_iAction : ACTION_STAND;
-    return g_bDragging || action == ACTION_DIE || action == ACTION_CAST || action == ACTION_SKILL;
-}
-
 } // namespace
 
 void PickUnderCursor()
 {
     ClearPick();
-    if (IsPlayerBusy())
+    if (g_bDragging || !CanOwnActorAct())
         return EndTargeting();
     if (g_iHoverPanel != CnltNone)
         return;
