@@ -82,8 +82,7 @@ void DrawWorldCursor()
 {
     if (g_iMouseTexture == NO_TEXTURE || !g_bShowCursor)
         return;
-    const bool carrying = !g_bTargeting && g_iPickKind == PICK_NONE && IsLeftHeld() && g_bDragging;
-    if (carrying && DrawDraggedIcon())
+    if (!g_bTargeting && g_iPickKind == PICK_NONE && DrawDraggedIcon())
         return;
 
     const CursorShape shape = ChooseCursor();
