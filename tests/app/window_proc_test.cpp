@@ -18,6 +18,8 @@ struct WayOut
     const char* name;
     MessageType type;
     Key key = Key::None;
+
+    friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 };
 
 class Quit : public ClientTest, public testing::WithParamInterface<WayOut>
@@ -48,8 +50,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Quit,
                          testing::Values(WayOut{"F12", MessageType::KeyDown, Key::F12},
                                          WayOut{"Close", MessageType::Close},
-                                         WayOut{"LeavingFullScreen", MessageType::Deactivate}),
-                         [](const auto& test) { return test.param.name; });
+                                         WayOut{"LeavingFullScreen", MessageType::Deactivate}));
 
 TEST_P(Quit, WithdrawsFromEveryDealingAndSaves)
 {
