@@ -111,6 +111,7 @@ TEST_F(FrontEnd, APressDoesNotActOnABoxThatComesUpUnderIt)
     GoToCharacterSelect();
     Post({.type = MessageType::LeftDown, .pos = {510, 424}});
     server.Disconnect();
+    Pump();
     RunFrames();
     Post({.type = MessageType::LeftUp, .pos = {510, 424}});
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 747));
