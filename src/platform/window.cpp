@@ -204,4 +204,10 @@ extern "C" int dlclose(void*)
 {
     return 0;
 }
+
+// SDL loses a little memory when it looks for a session bus that is not there.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
 #endif

@@ -145,6 +145,22 @@ std::optional<int> Desktop::WaitForExit(Process& process)
     return process.ExitStatus();
 }
 
+std::optional<int> Desktop::DismissBoxAndWaitForExit(Process& process, std::string_view title)
+{
+    Connection& x = *m_connection;
+    const Window before = x.window;
+    WaitFor(
+        [&]
+        {
+            x.window = x.Find(title);
+            if (x.window != None && x.window != before)
+                CloseWindow();
+            return process.ExitStatus().has_value();
+        });
+    x.window = before;
+    return process.ExitStatus();
+}
+
 bool Desktop::FindWindow(std::string_view title)
 {
     Connection& x = *m_connection;

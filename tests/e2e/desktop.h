@@ -52,6 +52,9 @@ public:
     // The exit status, or nothing when time ran out.
     std::optional<int> WaitForExit(Process& process);
 
+    // The same, closing the process's message box. A display without core fonts shows none.
+    std::optional<int> DismissBoxAndWaitForExit(Process& process, std::string_view title = "Orvane");
+
     // Waits for a visible window with that title and gives it the keyboard. The calls below are about that window,
     // and their points are measured from its corner.
     bool FindWindow(std::string_view title = "Orvane");

@@ -78,12 +78,9 @@ TEST_F(Startup, OpensItsWindowOnceAndEndsCleanlyOnClose)
     EXPECT_EQ(desktop.WindowSize(), PICTURE_SIZE);
 
     Process second = desktop.Launch();
-    ASSERT_TRUE(desktop.WaitFor([&] { return desktop.FindWindow(Text(1)) && desktop.WindowSize() != PICTURE_SIZE; }));
-    desktop.CloseWindow();
-    EXPECT_EQ(desktop.WaitForExit(second), 1);
+    EXPECT_EQ(desktop.DismissBoxAndWaitForExit(second), 1);
     EXPECT_TRUE(Contains(second.Output(), Text(3)));
 
-    ASSERT_TRUE(desktop.FindWindow(Text(1)));
     desktop.CloseWindow();
     EXPECT_EQ(desktop.WaitForExit(client), 0) << client.Output();
     EXPECT_EQ(folder.LoggedLines(), (std::vector{Text(9), Text(2)}));
@@ -114,8 +111,7 @@ TEST(StartupOnASmallDesktop, ShowsAndLogsWhyThereIsNoDevice)
     const GameFolder folder;
     Desktop desktop({640, 480});
     Process client = desktop.Launch();
-    ASSERT_TRUE(desktop.FindWindow(Text(1))) << client.Output();
-    desktop.CloseWindow();
-    EXPECT_EQ(desktop.WaitForExit(client), 1);
+    EXPECT_EQ(desktop.DismissBoxAndWaitForExit(client), 1);
+    EXPECT_TRUE(Contains(client.Output(), Text(22)));
     EXPECT_EQ(folder.LoggedLines(), (std::vector<std::string>{"D3D Init Failed !", Text(14), Text(2), Text(22)}));
 }
