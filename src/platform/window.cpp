@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -29,9 +30,13 @@ bool IsInvisibleDriver(const char* driver)
 
 SDL_Window* CreateSdlWindow(u32 flags)
 {
+    // Without a window manager nobody enlarges a full-screen window, so it starts at the desktop's size.
+    Point size{PICTURE_WIDTH, PICTURE_HEIGHT};
+    if (const auto desktop = GetDesktopMode(); desktop && g_fullScreen)
+        size = {desktop->width, desktop->height};
+
     flags |= SDL_WINDOW_HIDDEN | (g_fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PICTURE_WIDTH,
-                            PICTURE_HEIGHT, flags);
+    return SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
 PictureArea FitPicture(void (*measure)(SDL_Window*, int*, int*))
@@ -93,7 +98,7 @@ bool OpenMainWindow(std::string_view title)
 bool RecreateSdlWindow()
 {
     if (g_window)
-        SDL_DestroyWindow(g_window);
+        SDL_DestroyWindow(std::exchange(g_window, nullptr));
 
     // A system without OpenGL still gets its window, so that the failure is reported as the device's.
     g_window = CreateSdlWindow(SDL_WINDOW_OPENGL);
@@ -105,8 +110,7 @@ bool RecreateSdlWindow()
 void CloseMainWindow()
 {
     if (g_window)
-        SDL_DestroyWindow(g_window);
-    g_window = nullptr;
+        SDL_DestroyWindow(std::exchange(g_window, nullptr));
     g_inputMethodLine.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -115,3 +115,25 @@ TEST(StartupOnASmallDesktop, ShowsAndLogsWhyThereIsNoDevice)
     EXPECT_TRUE(Contains(client.Output(), Text(22)));
     EXPECT_EQ(folder.LoggedLines(), (std::vector<std::string>{"D3D Init Failed !", Text(14), Text(2), Text(22)}));
 }
+
+TEST(StartupInFullScreen, CoversTheDesktopWithThePictureBetweenBlackBars)
+{
+    constexpr Point SIZE{1280, 720};
+    constexpr int BAR = 160;
+    GameFolder folder;
+    folder.SetOption("FullScreen", 1);
+    Desktop desktop(SIZE);
+    Process client = desktop.Launch();
+    ASSERT_TRUE(desktop.FindWindow(Text(1))) << client.Output();
+    ASSERT_EQ(desktop.WindowSize(), SIZE);
+
+    // The login screen's landscape reaches every edge of the picture.
+    EXPECT_TRUE(desktop.WaitFor(
+        [&]
+        {
+            const std::vector<u32> pixels = desktop.Picture();
+            const auto isLit = [&](int x, int y) { return pixels[y * SIZE.x + x] != 0; };
+            return isLit(BAR, SIZE.y / 2) && isLit(SIZE.x - BAR - 1, 0) && !isLit(BAR - 1, SIZE.y / 2) &&
+                   !isLit(SIZE.x - BAR, 0);
+        }));
+}
