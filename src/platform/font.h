@@ -16,7 +16,7 @@ using Glyph = std::array<u32, MAX_CELL_HEIGHT>;
 class Font
 {
 public:
-    // Null when the system has no usable face.
+    // The cell may be at most MAX_CELL_WIDTH x MAX_CELL_HEIGHT. Null when the system has no usable face.
     static std::unique_ptr<Font> Open(int cellWidth, int cellHeight);
     ~Font();
 

@@ -97,3 +97,9 @@ constexpr u32 PackColour(const Colour& colour)
     const auto channel = [](float value) -> u32 { return value >= 1 ? 255 : value > 0 ? Truncate(value * 255) : 0; };
     return channel(colour.a) << 24 | channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
 }
+
+constexpr Colour UnpackColour(u32 colour)
+{
+    const auto channel = [colour](int shift) { return static_cast<float>(colour >> shift & 0xFF) / 255; };
+    return {.r = channel(16), .g = channel(8), .b = channel(0), .a = channel(24)};
+}

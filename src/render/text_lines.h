@@ -7,6 +7,9 @@
 constexpr int MAX_TEXT_BYTES = 1023;
 constexpr int MAX_TEXT_LINES = 64;
 
+// The part of a text that counts: up to a zero byte, and no more whole characters than fit the limit.
+std::string_view LimitText(std::string_view text);
+
 class TextLines
 {
 public:

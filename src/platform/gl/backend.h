@@ -1,0 +1,34 @@
+// What a device consists of.
+#pragma once
+
+#include "platform/device.h"
+#include "platform/gl/context.h"
+#include "platform/gl/quad_queue.h"
+
+struct Device::Backend
+{
+    Backend(GlContext glContext, DeviceType type) : context(std::move(glContext)), caps(ReadDeviceCaps(type)) {}
+
+    void Flush() { statistics.draws += quads.Flush(pipeline); }
+
+    DrawState StateFor(VertexKind vertices, const RenderState& render) const;
+    void Queue(const DrawState& state, const SpriteQuad& quad);
+    void Draw(const DrawState& state, const Geometry& geometry);
+
+    template <typename Value>
+    void SetScene(Value Scene::*field, const Value& value)
+    {
+        if (pipeline.CurrentScene().*field != value)
+            Flush();
+        pipeline.SetScene(field, value);
+    }
+
+    GlContext context; // first, so that it outlives every object below
+    DeviceCaps caps;
+    Target target;
+    Pipeline pipeline;
+    QuadQueue quads;
+    Geometry looseTriangles;
+    std::array<const Texture*, TEXTURE_STAGE_COUNT> textures{};
+    DrawStatistics statistics;
+};

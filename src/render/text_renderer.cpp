@@ -1,0 +1,219 @@
+#include "render/text_renderer.h"
+
+#include "common/error_log.h"
+#include "render/render_device.h"
+#include "render/sprite2d.h"
+
+#include <bit>
+
+namespace
+{
+
+constexpr int FRESH_AGE = 100;
+constexpr int AGE_PER_DRAW = 2;
+
+// Entries of at least this age were drawn in this frame or the last and are never replaced.
+constexpr int PROTECTED_AGE = 99;
+
+constexpr int LONGEST_LINE = 255;
+constexpr int LARGEST_BOX = 1023;
+
+// The box has a pixel on every side for the shadow or the outline.
+constexpr int BOX_MARGINS = 2;
+constexpr Point TEXT_OFFSET{1, 1};
+constexpr Point SHADOW_OFFSETS[] = {{2, 2}};
+constexpr Point OUTLINE_OFFSETS[] = {{1, 0}, {1, 2}, {0, 1}, {2, 1}};
+
+std::span<const Point> ShadowOffsets(TextStyle style)
+{
+    switch (style)
+    {
+    case TEXT_STYLE_SHADOW: return SHADOW_OFFSETS;
+    case TEXT_STYLE_OUTLINE: return OUTLINE_OFFSETS;
+    default: return {};
+    }
+}
+
+u32 Texel(u32 textColour)
+{
+    const u32 rgb = (textColour & 0xFF) << 16 | (textColour & 0xFF00) | (textColour >> 16 & 0xFF);
+    return rgb != 0 ? 0xFF000000 | rgb : 0;
+}
+
+struct Bitmap
+{
+    std::span<u32> pixels;
+    int width = 0;
+
+    void Stamp(const Glyph& glyph, int rows, Point pos, u32 texel) const
+    {
+        for (int y = 0; y < rows; ++y)
+        {
+            for (u32 mask = glyph[y]; mask != 0; mask &= mask - 1)
+                pixels[(pos.y + y) * width + pos.x + std::countr_zero(mask)] = texel;
+        }
+    }
+
+    // Writes the line once at each of the offsets.
+    void Write(const Font& font, std::string_view line, int top, std::span<const Point> offsets, u32 colour) const
+    {
+        for (size_t i = 0; i < line.size() && !offsets.empty(); i += CharacterSizeAt(line, i))
+        {
+            const Glyph glyph = font.GlyphOf(line.substr(i, CharacterSizeAt(line, i)));
+            const Point cell{static_cast<int>(i) * font.CellWidth(), top};
+            for (const Point offset : offsets)
+                Stamp(glyph, font.CellHeight(), cell + offset, Texel(colour));
+        }
+    }
+};
+
+// Keeps a texture that has the right size already.
+bool FitTexture(std::unique_ptr<Texture>& texture, int boxWidth, int boxHeight)
+{
+    const int width = static_cast<int>(std::bit_ceil(static_cast<u32>(boxWidth)));
+    const int height = static_cast<int>(std::bit_ceil(static_cast<u32>(boxHeight)));
+    if (!texture || texture->Width() != width || texture->Height() != height)
+        texture = g_pDevice->CreateTexture(width, height, PixelFormat::A8R8G8B8);
+    if (!texture)
+        WriteErrorLog("Text D3DXCreateTexture Failed !");
+    return texture != nullptr;
+}
+
+void SetLineStates(RenderState& state)
+{
+    state.stage[0].UsePointFilter();
+    state.SetBlend(Blend::SrcAlpha, Blend::InvSrcAlpha);
+    state.depthTest = false;
+}
+
+} // namespace
+
+void TextRenderer::AgeCache()
+{
+    for (TextCacheEntry& entry : m_cache)
+        entry.age = std::max(0, entry.age - 1);
+}
+
+// How a text is cut into lines is not part of its key: drawn once split and once wrapped, it keeps its first shape.
+template <typename CutIntoLines>
+TextRenderer::TextCacheEntry* TextRenderer::FindOrRender(const Look& look, std::string_view text,
+                                                         CutIntoLines cutIntoLines)
+{
+    text = LimitText(text);
+    if (text.empty())
+        return nullptr;
+    if (TextCacheEntry* cached = FindCached(look, text))
+        return cached;
+
+    TextCacheEntry* entry = PickSlot();
+    if (!entry)
+        return nullptr;
+    entry->look = look;
+    entry->age = FRESH_AGE;
+    const bool rendered = Render(*entry, cutIntoLines(text));
+    entry->text = rendered ? text : "";
+    return rendered ? entry : nullptr;
+}
+
+int TextRenderer::DrawText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, std::string_view text)
+{
+    return DrawEntry(FindOrRender({m_font, style, colour, shadow}, text, SplitLines), {x, y}, alpha);
+}
+
+int TextRenderer::DrawWrappedText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int lineBytes,
+                                  int maxLines, std::string_view text)
+{
+    const auto wrap = [=](std::string_view whole) { return FillLines(lineBytes, maxLines, whole); };
+    return DrawEntry(FindOrRender({m_font, style, colour, shadow}, text, wrap), {x, y}, alpha);
+}
+
+int TextRenderer::DrawTextLine(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int line,
+                               std::string_view text)
+{
+    TextCacheEntry* entry = FindOrRender({m_font, style, colour, shadow}, text, SplitLines);
+    if (!entry || line < 0 || line >= entry->lineCount)
+        return NO_TEXT_ENTRY;
+    return DrawBand(*entry, line * m_font->CellHeight(), m_font->CellHeight() + BOX_MARGINS, {x, y}, alpha);
+}
+
+TextRenderer::TextCacheEntry* TextRenderer::FindCached(const Look& look, std::string_view text)
+{
+    for (TextCacheEntry& entry : m_cache)
+    {
+        if (entry.text == text && entry.look == look)
+            return &entry;
+    }
+    return nullptr;
+}
+
+TextRenderer::TextCacheEntry* TextRenderer::PickSlot()
+{
+    TextCacheEntry* stalest = nullptr;
+    for (TextCacheEntry& entry : m_cache)
+    {
+        if (entry.text.Empty() || entry.age == 0)
+            return &entry;
+        if (entry.age < (stalest ? stalest->age : PROTECTED_AGE))
+            stalest = &entry;
+    }
+    return stalest;
+}
+
+bool TextRenderer::Render(TextCacheEntry& entry, const TextLines& lines)
+{
+    const Look& look = entry.look;
+    const int longest = lines.LongestLength();
+    entry.lineCount = lines.Count();
+    entry.width = longest * look.font->CellWidth() + BOX_MARGINS;
+    entry.height = lines.Count() * look.font->CellHeight() + BOX_MARGINS;
+    const bool drawable = longest > 0 && longest <= LONGEST_LINE && lines.Count() < MAX_TEXT_LINES &&
+                          entry.width <= LARGEST_BOX && entry.height <= LARGEST_BOX;
+    if (!drawable || !FitTexture(entry.texture, entry.width, entry.height))
+        return false;
+
+    m_pixels.assign(static_cast<size_t>(entry.texture->Width()) * entry.texture->Height(), 0);
+    const Bitmap bitmap{m_pixels, entry.texture->Width()};
+    for (int i = 0; i < lines.Count(); ++i)
+    {
+        const int top = i * look.font->CellHeight();
+        bitmap.Write(*look.font, lines[i], top, ShadowOffsets(look.style), look.shadow);
+        bitmap.Write(*look.font, lines[i], top, {&TEXT_OFFSET, 1}, look.colour);
+    }
+    entry.texture->Upload(0, {reinterpret_cast<const u8*>(m_pixels.data()), m_pixels.size() * sizeof(u32)});
+    return true;
+}
+
+int TextRenderer::DrawEntry(TextCacheEntry* entry, Point pos, int alpha)
+{
+    if (!entry)
+        return NO_TEXT_ENTRY;
+    RenderState& state = g_pDevice->state;
+    state.stage[0].Combine(StageOp::Modulate, StageOp::Modulate);
+    state.alphaBlend = true;
+    state.colourVertex = true;
+    return DrawBand(*entry, 0, entry->height, pos, alpha);
+}
+
+int TextRenderer::DrawBand(TextCacheEntry& entry, int top, int height, Point pos, int alpha)
+{
+    SetLineStates(g_pDevice->state);
+    entry.age = std::min(entry.age + AGE_PER_DRAW, FRESH_AGE);
+
+    const Rect allowed{0, 0, PICTURE_WIDTH - 1 - entry.width, PICTURE_HEIGHT - 1 - height};
+    if (allowed.Contains(pos))
+    {
+        // Each pixel reads the very middle of its texel, however long the line.
+        const auto u = [&](int x) { return (x + 0.5f) / entry.texture->Width(); };
+        const auto v = [&](int y) { return (y + 0.5f) / entry.texture->Height(); };
+        ScreenQuad quad;
+        PlaceQuad(quad, pos.x, pos.y, entry.width, height);
+        SetQuadUv(quad, {u(0), v(top), u(entry.width), v(top + height)});
+        SetQuadColour(quad, WhiteWithAlpha(std::max(alpha, 0)));
+
+        const Texture* saved = g_pDevice->GetTexture(0);
+        g_pDevice->SetTexture(0, entry.texture.get());
+        g_pDevice->DrawQuad(quad);
+        g_pDevice->SetTexture(0, saved);
+    }
+    return static_cast<int>(&entry - m_cache.data());
+}
