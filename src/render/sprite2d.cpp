@@ -17,6 +17,15 @@ float TextureCoordinate(float texel, float textureSize)
     return textureSize > 0 ? (texel + TEXEL_BIAS) / textureSize : 0;
 }
 
+void DrawOnto(const ScreenQuad& quad, Blend destination)
+{
+    RenderState& state = g_pDevice->state;
+    state.stage[0].Combine(StageOp::Modulate, StageOp::Modulate);
+    state.SetBlend(Blend::SrcAlpha, destination);
+    state.colourVertex = true;
+    g_pDevice->DrawQuad(quad);
+}
+
 } // namespace
 
 Sprite2D::Sprite2D()
@@ -66,11 +75,13 @@ void Sprite2D::SetGray(u32 level)
 
 void Sprite2D::Draw() const
 {
-    RenderState& state = g_pDevice->state;
-    state.stage[0].Combine(StageOp::Modulate, StageOp::Modulate);
-    state.SetBlend(Blend::SrcAlpha, Blend::InvSrcAlpha);
-    state.colourVertex = true;
-    g_pDevice->DrawQuad(m_aVertex);
+    DrawOnto(m_aVertex, Blend::InvSrcAlpha);
+}
+
+void Sprite2D::DrawAdditive() const
+{
+    DrawOnto(m_aVertex, Blend::One);
+    g_pDevice->state.destBlend = Blend::InvSrcAlpha;
 }
 
 void Sprite2D::DrawBlended() const
