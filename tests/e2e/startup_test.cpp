@@ -136,4 +136,15 @@ TEST(StartupInFullScreen, CoversTheDesktopWithThePictureBetweenBlackBars)
             return isLit(BAR, SIZE.y / 2) && isLit(SIZE.x - BAR - 1, 0) && !isLit(BAR - 1, SIZE.y / 2) &&
                    !isLit(SIZE.x - BAR, 0);
         }));
+
+    // The dialog's exit button, which listens only once the screen has faded in.
+    const Point exit{BAR + 467 * SIZE.y / PICTURE_HEIGHT, 508 * SIZE.y / PICTURE_HEIGHT};
+    desktop.WaitFor(
+        [&]
+        {
+            desktop.Click(exit);
+            desktop.Click(exit + Point{10, 0});
+            return client.ExitStatus().has_value();
+        });
+    EXPECT_EQ(client.ExitStatus(), 0) << client.Output();
 }
