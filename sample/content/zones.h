@@ -17,7 +17,7 @@ struct ZoneStart
 constexpr int CLEARING_RADIUS = 25;
 
 // A lakeside village with torches at its gate, and a temple's meadow with a pond and a camp fire.
-constexpr ZoneStart VILLAGE_ZONE{.number = 23, .x = 221, .y = 118};
+constexpr ZoneStart VILLAGE_ZONE{.number = 23, .x = 204, .y = 125};
 constexpr ZoneStart MEADOW_ZONE{.number = 29, .x = 534, .y = 509};
 
 // Both zones, their textures, and the textures of water and swamp.
