@@ -6,6 +6,7 @@
 #include "sample/art/icons.h"
 #include "sample/art/login_dialogs.h"
 #include "sample/content/texts.h"
+#include "sample/content/zones.h"
 
 #include <future>
 #include <vector>
@@ -20,6 +21,7 @@ using Writer = void (*)(const std::filesystem::path& folder);
 // They share no file, so all run at once.
 constexpr Writer WRITERS[] = {
     WriteTexts,
+    WriteZones,
     WriteFrontEndBackdrops,
     WriteWallpapers,
     WriteLoginDialogs,
