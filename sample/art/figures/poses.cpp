@@ -19,8 +19,8 @@ constexpr Pose ARMS_HIGH{{20, 3, 6}, {-20, 3, 6}, 0, 0, -1, -10};
 constexpr Pose ON_GUARD{{10, -17, 13}, {-12, -15, 7}, -5, 2, 1, 40};
 constexpr Pose WIND_UP{{19, 0, -6}, {-12, -14, 9}, -5, 1, -3, -50};
 constexpr Pose STRIKE{{5, -13, 21}, {-13, -17, -7}, 8, 4, 6, 100};
-constexpr Pose AIMING{{3, -9, 20}, {-3, -9, 9}, -5, 2, 0, 0};
-constexpr Pose DRAWN{{3, -9, 21}, {-9, -7, -3}, -5, 2, -3, -6};
+constexpr Pose AIMING{{-4, -12, 23}, {-3, -9, 9}, -5, 2, 0, 0};
+constexpr Pose DRAWN{{-4, -12, 25}, {-9, -7, -3}, -5, 2, -3, -6};
 
 bool Shoots(int weapon)
 {
