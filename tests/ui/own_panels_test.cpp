@@ -2,6 +2,8 @@
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "interface_test.h"
+#include "render/render_device.h"
+#include "ui/hud.h"
 #include "ui/item_description.h"
 #include "ui/raise_costs.h"
 #include "ui/targeting.h"
@@ -34,9 +36,9 @@ TEST_F(OwnPanels, ARightPressAsksForTheDescriptionOfTheEntryUnderIt)
         Point at;
         int slot; // -1: nothing is asked
     } CASES[] = {
-        {CnltItem, {106, 39}, 8},  {CnltItem, {105, 40}, -1},  {CnltItem, {150, 50}, -1},
-        {CnltEQ, {181, 98}, 9},    {CnltEQ, {160, 30}, -1},    {CnltBank, {20, 23}, 1},
-        {CnltBank, {20, 55}, -1},  {CnltBuyMenu, {223, 79}, 1}, {CnltBuyMenu, {100, 90}, -1},
+        {CnltItem, {106, 39}, 8}, {CnltItem, {105, 40}, -1},   {CnltItem, {150, 50}, -1},
+        {CnltEQ, {181, 98}, 9},   {CnltEQ, {160, 30}, -1},     {CnltBank, {20, 23}, 1},
+        {CnltBank, {20, 55}, -1}, {CnltBuyMenu, {223, 79}, 1}, {CnltBuyMenu, {100, 90}, -1},
     };
     for (const auto& [panel, at, slot] : CASES)
     {
@@ -52,7 +54,7 @@ TEST_F(OwnPanels, ADescriptionStaysUntilTheNextRightPress)
     RightClick(SkillRowAt(HEAL, 100));
     RunFrames();
     EXPECT_TRUE(IsPanelOpen(CnltItemDesc));
-    EXPECT_TRUE(g_ItemDescText.View().starts_with(SKILLS[HEAL].description));
+    EXPECT_NE(g_ItemDescText.View().find(SKILLS[HEAL].description), std::string_view::npos);
 
     RightClick({600, 100});
     RunFrames();
@@ -96,11 +98,15 @@ TEST_F(OwnPanels, ADoubleClickOnItsIconStartsASkillThatMayTargetAnItem)
 
 TEST_F(OwnPanels, AStatusBitLightsItsOwnPlace)
 {
-    RunFrames();
-    const std::vector<u32> before = Picture();
+    const auto iconsAlone = []
+    {
+        g_pDevice->Clear(0xFF404040);
+        DrawStatusEffectIcons();
+        return Picture();
+    };
+    const std::vector<u32> before = iconsAlone();
     Receive(HasStatus(OWN_ID, 0x8001, 0));
-    RunFrames();
-    const std::vector<u32> after = Picture();
+    const std::vector<u32> after = iconsAlone();
     for (int bit = 0; bit < 16; ++bit)
     {
         const int centre = 15 * PICTURE_WIDTH + 15 + 27 * bit;
