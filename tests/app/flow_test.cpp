@@ -32,6 +32,8 @@ protected:
     void WaitForSilentCharacterList()
     {
         ConnectToSilentGameServer();
+        RunFrames();
+        SavePicture("server_connect");
         Say(Message(16));
         RunFrames();
         ASSERT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT);
@@ -157,6 +159,7 @@ TEST_F(Flow, TheCharacterListIsAskedForEvery300FramesUntilTheTimeOut)
 
     g_iStateFrames = 1498;
     RunFrames();
+    SavePicture("character_list_wait");
     EXPECT_TRUE(Sent().empty());
     RunFrames();
     EXPECT_EQ(SentTypes(), std::vector<u32>{sample::LIST_CHARACTERS});
@@ -327,6 +330,12 @@ enum class WayOut
     MapChangeTimesOut,
     MapChangeToAMissingZone,
 };
+
+void PrintTo(WayOut way, std::ostream* out)
+{
+    constexpr const char* NAMES[] = {"HangUp", "HangUpInAMapChange", "TimeOut", "MissingZone"};
+    *out << NAMES[static_cast<int>(way)];
+}
 
 class WaysOut : public Flow, public testing::WithParamInterface<WayOut>
 {

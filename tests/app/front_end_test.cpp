@@ -175,8 +175,6 @@ TEST_F(FrontEnd, ACreatedCharacterIsSentAsChosenAndCanBeDeletedAgain)
     const auto sent = Sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], Message(sample::CREATE_CHARACTER).U8(4, 2).Append(record));
-    RunFrames();
-    Look("character_list_wait");
     GoToCharacterSelect();
     EXPECT_EQ(ChosenCharacter().stats, (std::array<u8, 4>{5, 4, 6, 5}));
     Look("character_select");
