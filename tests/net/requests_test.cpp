@@ -151,7 +151,8 @@ TEST_F(Requests, EveryRequestHasItsBytes)
 
 TEST_F(Requests, NothingIsSentOrChangedOutsideTheWorldOrWithoutAnId)
 {
-    for (const auto& [screen, id] : {std::pair<ClientScreen, u16>{SCREEN_LOGOUT, OWN_ID}, {SCREEN_IN_WORLD, NO_ID}})
+    for (const auto& [screen, id] :
+         {std::pair<ClientScreen, u16>{SCREEN_LOGOUT_FADE, OWN_ID}, {SCREEN_IN_WORLD, NO_ID}})
     {
         g_iClientScreen = screen;
         g_wOwnId = id;
