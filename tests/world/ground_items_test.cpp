@@ -54,7 +54,8 @@ TEST_F(GroundItems, AnIdKeepsOneRecordAndWhatHasNoRoomIsSkipped)
 
     RemoveGroundItem(499);
     RemoveGroundItem(65535);
-    EXPECT_EQ(Add(300), GroundItemAt(1));
+    Add(300);
+    EXPECT_EQ(FindGroundItemSlot(300), 1);
     EXPECT_EQ(FindGroundItemSlot(499), NO_SLOT);
     UpdateGroundItems();
     EXPECT_EQ(g_aGroundItemDrawList.Count(), 199);

@@ -197,23 +197,32 @@ TEST_F(SkillEffects, TheSceneDimsWhileASpellRunsAndRecoversAfterIt)
 
 using SkillLooks = FightTest;
 
-TEST_F(SkillLooks, EveryBehaviourThatIsDrawnLightsUpThePicture)
+// The pixels around the own character and the first slime that have turned much lighter.
+int LitPixels(const std::vector<u32>& before, const std::vector<u32>& after)
 {
-    const auto brightPixels = []
-    { return std::ranges::count_if(Picture(), [](u32 p) { return (p >> 16) + (p >> 8 & 255) + (p & 255) > 500; }); };
+    constexpr Rect STAGE{300, 150, 700, 350};
+    const auto light = [](u32 pixel) { return (pixel >> 16) + (pixel >> 8 & 255) + (pixel & 255); };
+    int count = 0;
+    for (int i = 0; i < std::ssize(after); ++i)
+        count += STAGE.Contains({i % PICTURE_WIDTH, i / PICTURE_WIDTH}) && light(after[i]) > light(before[i]) + 100;
+    return count;
+}
 
+TEST_F(SkillLooks, EveryBehaviourLightsUpThePicture)
+{
+    const std::pair<int, int> skillsAndFrames[] = {{18, 20}, {20, 20}, {42, 22}, {47, 25}, {41, 14},
+                                                   {43, 10}, {46, 16}, {50, 70}, {55, 9},  {5, 10}};
     RunFrames(120);
-    for (const auto& [skill, frames] : {std::pair{18, 20}, {20, 20}, {42, 22}, {47, 25}, {41, 7}, {43, 10}, {46, 16}, {50, 70}, {55, 9}})
+    const std::vector<u32> before = Picture();
+    for (const auto& [skill, frames] : skillsAndFrames)
     {
-        const auto before = brightPixels();
-        Receive(sample::SkillResult(OWN_ID, skill, 3, here, 12, {{SLIME, 12}, {OTHER_SLIME, 34}}));
+        Receive(sample::SkillResult(OWN_ID, skill, 3, here, 12, {{SLIME, 12}, {OTHER_SLIME, 345}}));
         RunFrames(frames);
         SavePicture("skill-" + std::to_string(skill));
-        EXPECT_GT(brightPixels(), before) << skill;
+        EXPECT_GT(LitPixels(before, Picture()), 1000) << skill;
 
         g_aSkillEffects.fill({});
         ClearSprites();
-        RunFrames();
     }
 }
 
