@@ -4,6 +4,7 @@
 #include "sample/art/effects.h"
 #include "sample/art/figures/figures.h"
 #include "sample/art/icons.h"
+#include "sample/art/interface.h"
 #include "sample/art/login_dialogs.h"
 #include "sample/content/texts.h"
 #include "sample/content/zones.h"
@@ -25,6 +26,7 @@ constexpr Writer WRITERS[] = {
     WriteFrontEndBackdrops,
     WriteWallpapers,
     WriteLoginDialogs,
+    WriteInterface,
     WriteEffectTextures,
     WriteSkillEffects,
     WriteItemIcons,
