@@ -270,8 +270,8 @@ TEST_F(DealingsPanels, ATradeOffersPartOfAStackAndMoneyAndThenLocks)
 TEST_F(DealingsPanels, ABankRowDragsTheSlotThatItShows)
 {
     Receive(Join({Message(270), BankContents({{HERB, 0}, {ORE, 1}, {TEA, 0}, {GEM, 1}})}));
-    Drag(At(CnltBank, {100, 90}), At(CnltItem, {30, 50}));
     Drag(At(CnltBank, {100, 60}), At(CnltItem, {30, 50}));
+    Drag(At(CnltBank, {100, 90}), At(CnltItem, {30, 50}));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].U16At(12), 3);
