@@ -13,8 +13,9 @@
 #include "platform/clock.h"
 #include "sample/content/npc_texts.h"
 #include "support/client_test.h"
+#include "support/png.h"
 #include "ui/chat.h"
-#include "ui/panel_manager.h"
+#include "ui/panel_table.h"
 #include "ui/panels/player_info.h"
 #include "world/actors/actor.h"
 #include "world/zone/zone.h"
@@ -56,10 +57,11 @@ protected:
     {
         WorldTest::SetUp();
         const Spot here{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
-        Receive(Join({NpcAppears({.id = NPC, .at = here}),
-                      PlayerAppears({.id = PLAYER, .name = "Bryn", .at = here, .job = 2, .look = {.helmet = 1}, .hp = 60}),
-                      MonsterAppears({.id = MONSTER, .name = "Slime", .at = here, .model = GREEN_SLIME, .maxHp = 0}),
-                      HasGuild(PLAYER, "Lanterns"), Inventory(Goods(30))}));
+        Receive(
+            Join({NpcAppears({.id = NPC, .at = here}),
+                  PlayerAppears({.id = PLAYER, .name = "Bryn", .at = here, .job = 2, .look = {.helmet = 1}, .hp = 60}),
+                  MonsterAppears({.id = MONSTER, .name = "Slime", .at = here, .model = GREEN_SLIME, .maxHp = 0}),
+                  HasGuild(PLAYER, "Lanterns"), Inventory(Goods(30))}));
         g_iTalkNpcId = NPC;
     }
 
@@ -79,6 +81,19 @@ protected:
     {
         while (!PanelStack().empty())
             ClosePanel(PanelStack().back());
+    }
+
+    // Alone, because several full panels together have more texts than the text cache holds.
+    void DrawAloneInto(std::vector<u32>& sheet, PanelId panel, Point pos)
+    {
+        CloseEverything();
+        OpenPanel(panel);
+        g_aPanelState[panel].m_iX = g_aPanelState[panel].m_iY = 0;
+        RunFrames(3);
+        const std::vector<u32> picture = Picture();
+        const Point size = g_aPanelInfo[panel].size;
+        for (int y = 0; y < size.y; ++y)
+            std::copy_n(&picture[y * PICTURE_WIDTH], size.x, &sheet[(pos.y + y) * PICTURE_WIDTH + pos.x]);
     }
 
     static bool LastChatLineIs(int messageText)
@@ -384,14 +399,28 @@ TEST_F(DealingsPanels, EveryPanelShowsItsListFullAndEmpty)
     };
     constexpr Rect TALL{20, 19, 223, 270}, BAG{21, 40, 220, 135}, TEXT{23, 20, 220, 110}, NAMES_AREA{50, 38, 180, 150};
     const std::vector<std::vector<Shown>> sheets = {
-        {{CnltBuyMenu, {0, 0}, TALL}, {CnltSellMenu, {265, 0}, TALL}, {CnltBuyPersonalSell, {530, 0}, TALL},
-         {CnltPlayerInfo, {0, 335}, {20, 20, 110, 120}}, {CnltPartyInfo, {265, 335}, NAMES_AREA}},
-        {{CnltBank, {0, 0}, TALL}, {CnltPersonalSell, {265, 0}, TALL}, {CnltGuildInfo, {530, 0}, TALL},
-         {CnltInviteParty, {0, 335}, TEXT}, {CnltInviteGuild, {265, 335}, TEXT}, {CnltInviteTrade, {530, 335}, TEXT}},
-        {{CnltComposite, {0, 0}, TALL}, {CnltTradeLeft, {530, 0}, TALL}, {CnltTradeRight, {265, 180}, BAG},
-         {CnltCompositeReport, {0, 335}, TEXT}, {CnltInvitePtBattle, {530, 335}, TEXT}},
-        {{CnltEventSelect, {0, 0}, TALL}, {CnltAskGuildName, {265, 0}, TALL}, {CnltEventMessage, {530, 0}, TEXT},
-         {CnltErrorMessage, {530, 175}, TEXT}, {CnltStore, {0, 345}, {}}, {CnltGameOption, {300, 360}, {}},
+        {{CnltBuyMenu, {0, 0}, TALL},
+         {CnltSellMenu, {265, 0}, TALL},
+         {CnltBuyPersonalSell, {530, 0}, TALL},
+         {CnltPlayerInfo, {0, 335}, {20, 20, 110, 120}},
+         {CnltPartyInfo, {265, 335}, NAMES_AREA}},
+        {{CnltBank, {0, 0}, TALL},
+         {CnltPersonalSell, {265, 0}, TALL},
+         {CnltGuildInfo, {530, 0}, TALL},
+         {CnltInviteParty, {0, 335}, TEXT},
+         {CnltInviteGuild, {265, 335}, TEXT},
+         {CnltInviteTrade, {530, 335}, TEXT}},
+        {{CnltComposite, {0, 0}, TALL},
+         {CnltTradeLeft, {530, 0}, TALL},
+         {CnltTradeRight, {265, 180}, BAG},
+         {CnltCompositeReport, {0, 335}, TEXT},
+         {CnltInvitePtBattle, {530, 335}, TEXT}},
+        {{CnltEventSelect, {0, 0}, TALL},
+         {CnltAskGuildName, {265, 0}, TALL},
+         {CnltEventMessage, {530, 0}, TEXT},
+         {CnltErrorMessage, {530, 175}, TEXT},
+         {CnltStore, {0, 345}, {}},
+         {CnltGameOption, {300, 360}, {}},
          {CnltPartyInfo, {530, 350}, NAMES_AREA}},
     };
     const auto drawSheets = [&](const std::string& name)
@@ -399,17 +428,11 @@ TEST_F(DealingsPanels, EveryPanelShowsItsListFullAndEmpty)
         std::vector<std::vector<u32>> pictures;
         for (const auto& sheet : sheets)
         {
-            CloseEverything();
             g_bFriendListMode = &sheet == &sheets.back();
+            std::vector<u32>& picture = pictures.emplace_back(PICTURE_WIDTH * PICTURE_HEIGHT);
             for (const auto& [panel, pos, list] : sheet)
-            {
-                OpenPanel(panel);
-                g_aPanelState[panel].m_iX = pos.x;
-                g_aPanelState[panel].m_iY = pos.y;
-            }
-            RunFrames();
-            pictures.push_back(Picture());
-            SavePicture("dealings-" + name + "-" + std::to_string(pictures.size()));
+                DrawAloneInto(picture, panel, pos);
+            WritePng("dealings-" + name + "-" + std::to_string(pictures.size()), picture);
         }
         return pictures;
     };
