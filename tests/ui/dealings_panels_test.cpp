@@ -88,6 +88,7 @@ protected:
     {
         CloseEverything();
         OpenPanel(panel);
+        g_aPanelState[CnltTradeLeft].m_iX = g_aPanelState[CnltTradeRight].m_iX = 520; // they are drawn as a pair
         g_aPanelState[panel].m_iX = g_aPanelState[panel].m_iY = 0;
         RunFrames(3);
         const std::vector<u32> picture = Picture();
