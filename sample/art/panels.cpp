@@ -8,7 +8,8 @@ namespace sample
 namespace
 {
 
-constexpr Lettering TITLE{.size = 10, .colour = GOLD.Lighter(0.4)};
+// Titles are in capitals, since some have only ten pixels of height.
+constexpr Lettering TITLE{.size = 9, .colour = GOLD.Lighter(0.4)};
 constexpr Lettering LABEL{.size = 9, .colour = GOLD, .align = Align::Right};
 constexpr Rgba IDLE_TAB = SLATE.Darker(0.25);
 
@@ -74,7 +75,7 @@ void ShortCutBar(Canvas& canvas)
 void Status(Canvas& canvas)
 {
     const Sprite sprite(canvas, {2, 301, 259, 172});
-    TitledFrame(canvas, {0, 0, 259, 172}, "Status");
+    TitledFrame(canvas, {0, 0, 259, 172}, "STATUS");
     CloseButton(canvas, {247, 5});
     Field(canvas, "Level", {49, 20}, 50);
     Field(canvas, "Title", {150, 20}, 100);
@@ -101,7 +102,7 @@ void Inventory(Canvas& canvas)
     }
 
     const Sprite sprite(canvas, {2, 826, 259, 172});
-    TitledFrame(canvas, {0, 0, 259, 172}, "Items");
+    TitledFrame(canvas, {0, 0, 259, 172}, "ITEMS");
     CloseButton(canvas, {247, 5});
     for (int tab = 0; tab < 3; ++tab)
         Tab(canvas, {17.0 + 75 * tab, 17, 73, 20}, TABS[tab], false);
@@ -113,7 +114,7 @@ void Inventory(Canvas& canvas)
 void Equipment(Canvas& canvas)
 {
     const Sprite sprite(canvas, {2, 476, 259, 172});
-    TitledFrame(canvas, {0, 0, 259, 172}, "Equipment");
+    TitledFrame(canvas, {0, 0, 259, 172}, "EQUIPMENT");
     CloseButton(canvas, {244, 3});
     constexpr std::string_view LEFT_SIDE[] = {"Head", "Body", "Weapon", "Ring", "Feet"};
     constexpr std::string_view RIGHT_SIDE[] = {"Back", "Shield", "", "Ring", "Hands"};
@@ -133,7 +134,7 @@ void Equipment(Canvas& canvas)
 void Trade(Canvas& canvas)
 {
     const Sprite sprite(canvas, {524, 301, 257, 328});
-    TitledFrame(canvas, {0, 0, 257, 328}, "Trade");
+    TitledFrame(canvas, {0, 0, 257, 328}, "TRADE");
     canvas.Text({27, 24}, "They offer", CAPTION);
     Cells(canvas, {29, 33});
     Field(canvas, "Gold", {70, 139}, 76);
@@ -171,7 +172,7 @@ void Dialog(Canvas& canvas)
 void PlayerInfo(Canvas& canvas)
 {
     const Sprite sprite(canvas, {621, 2, 259, 172});
-    TitledFrame(canvas, {0, 0, 259, 172}, "Profile");
+    TitledFrame(canvas, {0, 0, 259, 172}, "PROFILE");
     CloseButton(canvas, {247, 5});
     Stage(canvas, {65, 105});
     canvas.Text({143, 29}, "HP", LABEL);
@@ -209,7 +210,7 @@ void Party(Canvas& canvas)
 void Guild(Canvas& canvas)
 {
     const Sprite sprite(canvas, {523, 631, 261, 332});
-    TitledFrame(canvas, {0, 0, 261, 332}, "Guild");
+    TitledFrame(canvas, {0, 0, 261, 332}, "GUILD");
     CloseButton(canvas, {247, 5});
     Field(canvas, "Name", {62, 21}, 152);
     Field(canvas, "Leader", {62, 40}, 152);
@@ -237,7 +238,7 @@ void GameMenu(Canvas& canvas)
         Button(canvas, {42, 18, 67, 12}, "Resume");
     }
     const Sprite sprite(canvas, {784, 381, 153, 77});
-    TitledFrame(canvas, {0, 0, 153, 77}, "Menu");
+    TitledFrame(canvas, {0, 0, 153, 77}, "MENU");
     CloseButton(canvas, {141, 5});
     MainButton(canvas, {42, 18, 67, 12}, "Respawn");
     Button(canvas, {42, 34, 67, 12}, "Log out");
@@ -270,17 +271,17 @@ void LooseButtons(Canvas& canvas)
 
 void LooseLabels(Canvas& canvas)
 {
-    constexpr Labelled TITLES[] = {
-        {{495, 256, 45, 10}, "Skills"}, {{495, 229, 45, 10}, "Friends"}, {{495, 242, 45, 10}, "Party"}};
-    // The shop lists put their titles above the middle of the title bar, so these sit low in their cells.
-    constexpr Labelled LOW_TITLES[] = {{{456, 174, 45, 10}, "Buy"}, {{456, 187, 45, 10}, "Sell"}};
+    constexpr Labelled TITLES[] = {{{495, 256, 45, 10}, "SKILLS"},
+                                   {{456, 174, 45, 10}, "BUY"},
+                                   {{456, 187, 45, 10}, "SELL"},
+                                   {{495, 229, 45, 10}, "FRIENDS"},
+                                   {{495, 242, 45, 10}, "PARTY"}};
     constexpr Labelled TAGS[] = {{{456, 199, 32, 12}, "Cost"},  {{456, 214, 32, 12}, "Gain"},
                                  {{493, 199, 34, 12}, "Gold"},  {{504, 186, 37, 10}, "Charm"},
                                  {{707, 257, 30, 18}, "Slots"}, {{707, 278, 54, 18}, "Points"}};
     for (const auto& [box, label] : TITLES)
-        canvas.Text(box.Centre() - Xy{0, 0.5}, label, TITLE);
-    for (const auto& [box, label] : LOW_TITLES)
-        canvas.Text(box.Centre(), label, TITLE);
+        canvas.Text(box.Centre() - Xy{0, 0.5}, label,
+                    {.size = TITLE.size, .colour = TITLE.colour, .maxWidth = box.width});
     for (const auto& [box, label] : TAGS)
         canvas.Text({box.x + box.width - 2, box.Centre().y}, label, LABEL);
     for (const Box& well : {Box{737, 258, 47, 17}, {763, 279, 42, 17}, {621, 258, 83, 17}, {621, 277, 83, 17}})

@@ -16,6 +16,7 @@ struct Spot
     int y = 0;
 
     constexpr Spot operator+(Spot other) const { return {x + other.x, y + other.y}; }
+    constexpr Spot operator-(Spot other) const { return {x - other.x, y - other.y}; }
     constexpr bool operator==(const Spot&) const = default;
 };
 

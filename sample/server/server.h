@@ -38,6 +38,9 @@ public:
     // The connection to the client, on either link; null when there is none.
     Link* Client() { return m_link.get(); }
 
+    // Null until a character has been chosen.
+    const Visit* CurrentVisit() const { return m_visit.get(); }
+
     void Disconnect();
     void StopListening();
 

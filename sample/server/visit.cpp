@@ -92,7 +92,7 @@ Spot Between(Spot from, Spot to, double share)
 
 std::vector<Spot> ZonePoints(int zone)
 {
-    return {StartPoint(zone) + HomeOf(GATEKEEPER_ID) + Spot{0, 5}};
+    return {StartPoint(zone) + Spot{0, 21}};
 }
 
 } // namespace
@@ -105,11 +105,6 @@ int ZoneNumber(int index)
 Spot StartPoint(int index)
 {
     return {ZONES[index].x, ZONES[index].y};
-}
-
-Spot HomeOf(CastId id)
-{
-    return std::ranges::find(CAST, id, &Figure::id)->at;
 }
 
 Visit::Visit(const Bytes& characterRecord, bool lively)
@@ -208,8 +203,7 @@ void Visit::Populate()
     }
     DropItem({APPLE, 1}, start + Spot{-2, -6}, 0);
     Send(Join({HasTitle(STROLLER_ID, "Pathfinder"), HasGuild(SPARRING_PARTNER_ID, "Lanterns"),
-               FriendList(Acquaintances()), SkillResult(OWN_ID, 99, 1, start, 0, {}),
-               Chat(4, 0, "Welcome to Orvane! Type /help to see the keys.")}));
+               FriendList(Acquaintances()), Chat(4, 0, "Welcome to Orvane! Type /help to see the keys.")}));
     m_nextBeatMs = m_nowMs + BEAT_MS;
 }
 

@@ -32,9 +32,6 @@ enum CastId
 int ZoneNumber(int index);
 Spot StartPoint(int index);
 
-// Where an actor of the cast is at home, measured from the start point.
-Spot HomeOf(CastId id);
-
 class Visit
 {
 public:
@@ -44,6 +41,9 @@ public:
 
     // The game messages whose time has come.
     Bytes TakeDue(std::uint32_t nowMs);
+
+    // The own character or one of the cast, once the world has been entered.
+    Spot Where(int id) const;
 
     // The player has asked to lose the connection.
     bool IsOver() const { return m_over; }
@@ -75,7 +75,6 @@ private:
     void AnswerRequest(const Bytes& request);
     void AnswerChat(const Bytes& request);
     void Travel();
-    Spot Where(int id) const;
     int WalkTo(int id, Spot to);
     int WalkUpTo(Spot target);
 

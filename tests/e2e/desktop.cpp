@@ -254,3 +254,15 @@ void Desktop::Type(std::string_view utf8)
 {
     Xdotool({"type", "--", std::string(utf8)});
 }
+
+void Desktop::AddKeys(std::u32string_view characters)
+{
+    constexpr KeySym UNICODE_KEYSYMS = 0x1000000;
+    int keyCode = 200;
+    for (const char32_t character : characters)
+    {
+        KeySym symbol = UNICODE_KEYSYMS + character;
+        XChangeKeyboardMapping(m_connection->display, keyCode++, 1, &symbol, 1);
+    }
+    XSync(m_connection->display, False);
+}

@@ -77,6 +77,10 @@ public:
     void Press(std::string_view keys);
     void Type(std::string_view utf8);
 
+    // Gives the keyboard a key for each character. For one that has none, Type borrows a key for a moment, which a
+    // busy program can miss.
+    void AddKeys(std::u32string_view characters);
+
     // Any other xdotool command.
     void Xdotool(std::vector<std::string> arguments);
 

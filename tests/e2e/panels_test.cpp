@@ -1,0 +1,208 @@
+#include "e2e/play_test.h"
+
+#include <algorithm>
+
+using namespace sample;
+
+namespace
+{
+
+constexpr Point ITEMS_AT{510, 184};
+constexpr Sight EQUIPMENT_PANEL = Interface({2 + 100, 476}, {60, 15}, {510 + 100, 3});
+constexpr Sight SKILL_PANEL = Interface({707, 278}, {98, 18}, {128, 3 + 289});
+constexpr Sight AMOUNT_OK_BUTTON = Interface({784 + 40, 301 + 44}, {49, 20}, {617 + 40, 365 + 44});
+constexpr Sight LIST_OK_BUTTON = OkButton({157, 3 + 291});
+constexpr Sight CROSSHAIR_WITH_LEVEL{"Mouse", {64, 32}, {18, 32}, {-16, -16}};
+
+constexpr Point BagCell(int cell)
+{
+    return ITEMS_AT + Point{37 + 42 * (cell % 5), 54 + 34 * (cell / 5)};
+}
+
+constexpr Sight ItemIcon(ItemId item, Point at)
+{
+    return {"Item", {1 + 33 * (item % 30), 1 + 29 * (item / 30)}, {32, 14}, at};
+}
+
+class Panels : public PlayTest
+{
+protected:
+    void Say(std::string_view line)
+    {
+        desktop.Type(line);
+        desktop.Press("Return");
+    }
+
+    void EnterAmount(std::string_view amount)
+    {
+        desktop.MoveMouse({790, 400});
+        See(AMOUNT_OK_BUTTON);
+        Say(amount);
+    }
+
+    void AskTheGuide(int topic, int choice)
+    {
+        TalkTo(GUIDE_ID);
+        Choose(topic);
+        Choose(choice);
+    }
+
+    void UseFirstShortCutOnTheSlime()
+    {
+        desktop.Press("F1");
+        ClickInWorld(Where(BLUE_SLIME_ID), 1.5f, CROSSHAIR_WITH_LEVEL);
+        const Bytes request = Hear(USE_SKILL);
+        EXPECT_EQ(request.U8At(13), SKILLS[0].id);
+        EXPECT_EQ(request.U16At(14), BLUE_SLIME_ID);
+    }
+};
+
+class Restart : public Panels, public testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+TEST_P(Restart, BringsBackLayoutShortCutsAndWhisperNames)
+{
+    desktop.AddKeys(U"你好");
+    StartInWorld();
+
+    desktop.Press("ctrl+e");
+    See(EQUIPMENT_PANEL);
+    desktop.Click({710, 520});
+    See(ITEM_PANEL);
+    desktop.Click(ITEMS_AT + Point{128, 26});
+    desktop.Drag(BagCell(2), {640, 90});
+    EXPECT_EQ(Hear(MOVE_ITEM).U16At(16), 0);
+    desktop.Click({640, 12});
+    See(ItemIcon(HELMET, {510 + 77, 3 + 16}));
+    desktop.Press("Escape");
+
+    desktop.Press("ctrl+f");
+    desktop.Press("ctrl+k");
+    See(SKILL_PANEL);
+    desktop.Drag({36, 3 + 34}, {482 + 18, 447 + 15});
+    constexpr Point MOVED{40, 60};
+    desktop.Drag({60, 10}, Point{60, 10} + MOVED);
+    See(SKILL_PANEL.MovedBy(MOVED));
+    UseFirstShortCutOnTheSlime();
+
+    Say("/Borin 你好");
+    EXPECT_EQ(Hear(CHAT).TextAt(12, 99), Big5("/Borin 你好"));
+    Say("你好");
+    Hear(CHAT);
+    Await(
+        [&]
+        {
+            Say("/savechat");
+            const auto holdsTheLine = [](const auto& file)
+            { return ReadText(file).find(Big5(":你好")) != std::string::npos; };
+            return std::filesystem::exists("ChatLog") &&
+                   std::ranges::any_of(std::filesystem::directory_iterator("ChatLog"), holdsTheLine);
+        });
+
+    if (GetParam())
+        desktop.CloseWindow();
+    else
+        desktop.Press("F12");
+    ExpectCleanEnd();
+
+    StartInWorld();
+    See(SKILL_PANEL.MovedBy(MOVED));
+    UseFirstShortCutOnTheSlime();
+    // The name before it is that of the answer to the whisper.
+    desktop.Press("Up");
+    desktop.Press("Up");
+    Say("again");
+    EXPECT_EQ(Hear(CHAT).TextAt(12, 99), "/Borin again");
+}
+
+INSTANTIATE_TEST_SUITE_P(After, Restart, testing::Bool(), [](const auto& way) { return way.param ? "Close" : "F12"; });
+
+TEST_F(Panels, BuyingSellingBankingAndKeepingAShop)
+{
+    StartInWorld();
+    constexpr Sight BUY_BUTTON = Interface({264 + 102, 301 + 136}, {45, 17}, {102, 183 + 136});
+    constexpr Sight SELL_BUTTON = Interface({264 + 150, 301 + 136}, {41, 17}, {150, 183 + 136});
+
+    TalkTo(MERCHANT_ID);
+    Click(BUY_BUTTON);
+    See(LIST_OK_BUTTON);
+    desktop.Click({36, 3 + 32});
+    Click(LIST_OK_BUTTON);
+    const Bytes basket = Hear(SHOP_BUY);
+    EXPECT_EQ(basket.U16At(12), BLUE_POTION);
+    EXPECT_EQ(basket.U16At(14), 5);
+
+    TalkTo(MERCHANT_ID);
+    Click(SELL_BUTTON);
+    See(LIST_OK_BUTTON);
+    desktop.Click({36, 3 + 64});
+    Click(LIST_OK_BUTTON);
+    EXPECT_EQ(Hear(SHOP_SELL).U16At(18), 6 + 5);
+
+    TalkTo(BANKER_ID);
+    Hear(BANK_LIST);
+    desktop.Drag(BagCell(0), {340, 200});
+    EnterAmount("4");
+    EXPECT_EQ(Hear(MOVE_ITEM).U16At(18), 4);
+    desktop.Click({340, 10});
+    See(ItemIcon(RED_POTION, {220 + 20, 3 + 19 + 32}));
+    Click(OkButton({220 + 199, 3 + 291}));
+    Hear(BANK_CLOSE);
+
+    Say("/sell");
+    desktop.Drag(BagCell(0), {340, 200});
+    EnterAmount("75");
+    desktop.Click({340, 10});
+    Click(OkButton({220 + 157, 3 + 291}));
+    EXPECT_EQ(Hear(STALL_OPEN).U32At(20), 75);
+    desktop.Click({220 + 219, 3 + 301});
+    Hear(STALL_CLOSE);
+}
+
+TEST_F(Panels, ATradeAndAParty)
+{
+    StartInWorld();
+    constexpr Sight ACCEPT_BUTTON = OkButton({418 + 149, 292 + 128});
+
+    AskTheGuide(1, 2);
+    Click(ACCEPT_BUTTON);
+    EXPECT_EQ(Hear(TRADE_ANSWER).U16At(10), 1);
+    See(OkButton({152, 3 + 293}));
+    desktop.Drag(BagCell(0), {130, 240});
+    EnterAmount("3");
+    desktop.Type("120");
+    Click(OkButton({152, 3 + 293}));
+    const Bytes offer = Hear(TRADE_OFFER);
+    EXPECT_EQ(offer.U32At(8), 120);
+    EXPECT_EQ(offer.U8At(44), 3);
+    See(ItemIcon(GEM, {29, 3 + 33}));
+    Click(Interface({577, 2}, {41, 21}, {152, 3 + 293}));
+    Hear(TRADE_CONFIRM);
+    Await([&] { return !Shows(ItemIcon(GEM, {29, 3 + 33})); });
+
+    AskTheGuide(1, 0);
+    Click(ACCEPT_BUTTON);
+    EXPECT_EQ(Hear(PARTY_ANSWER).U16At(10), 1);
+    See(Interface({902, 2}, {16, 70}, {418 + 14, 292 + 88}));
+}
+
+TEST_F(Panels, DyingAndLosingTheConnection)
+{
+    StartInWorld();
+    AskTheGuide(3, 0);
+    Click(Interface({784 + 42, 381 + 18}, {67, 12}, {324 + 42, 210 + 18}));
+    Hear(RESPAWN);
+
+    AskTheGuide(3, 1);
+    Click(OkButton({255 + 194, 181 + 128}));
+    AwaitLoginDialog();
+    LogIn();
+    StartCharacter();
+    TalkTo(GUIDE_ID);
+    Choose(0);
+    Click(OkButton({255 + 194, 181 + 128}));
+    Hear(NPC_CHOICE);
+}

@@ -1,0 +1,94 @@
+// A player at the real client on the sample game. It knows only what the window shows and what the server hears.
+// A wait that runs out of time saves a screenshot and throws.
+#pragma once
+
+#include "e2e/desktop.h"
+#include "sample/server/server.h"
+#include "sample/server/visit.h"
+#include "support/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <source_location>
+
+// A piece of one of the sample game's textures, and where it shows.
+struct Sight
+{
+    std::string_view texture;
+    Point source;
+    Point size;
+    Point at;
+
+    constexpr Sight MovedBy(Point offset) const { return {texture, source, size, at + offset}; }
+    constexpr Point Middle() const { return at + Point{size.x / 2, size.y / 2}; }
+};
+
+constexpr Sight LOG_IN_BUTTON{"LoginDialog", {118, 140}, {55, 21}, {387, 498}};
+constexpr Sight MESSAGE_OK_BUTTON{"LoginDialog", {368, 140}, {54, 21}, {452, 504}};
+constexpr Sight WAIT_CANCEL_BUTTON{"LoginDialog", {262, 207}, {54, 21}, {452, 504}};
+
+// The cursors, measured from the mouse.
+constexpr Sight ARROW{"Mouse", {128, 0}, {32, 32}, {0, 0}};
+constexpr Sight BLADE{"Mouse", {0, 0}, {32, 32}, {0, 0}};
+constexpr Sight HAND{"Mouse", {160, 0}, {32, 32}, {-16, -16}};
+constexpr Sight SPEECH{"Mouse", {224, 0}, {32, 32}, {-16, -16}};
+
+constexpr Sight Interface(Point source, Point size, Point at)
+{
+    return {"InterFace", source, size, at};
+}
+
+constexpr Sight OkButton(Point at)
+{
+    return Interface({577, 74}, {41, 21}, at);
+}
+
+constexpr Sight GAME_MENU = Interface({784, 381}, {153, 16}, {324, 210});
+constexpr Sight ITEM_PANEL = Interface({2 + 100, 826}, {60, 15}, {510 + 100, 184});
+
+class PlayTest : public testing::Test
+{
+protected:
+    using Here = std::source_location;
+
+    GameFolder folder;
+    sample::Server server;
+    Desktop desktop;
+
+    PlayTest();
+
+    void StartAtLogin();
+    void AwaitLoginDialog();
+    void SubmitLogin(std::string_view password = sample::PASSWORD);
+    void LogIn(int serverRow = 0);
+    void StartCharacter();
+    void StartInWorld();
+
+    // After F12 or the like: the client ends with status 0, and has logged nothing but that.
+    void ExpectCleanEnd();
+
+    void Await(const std::function<bool()>& condition, Here here = Here::current());
+    bool Shows(const Sight& sight);
+    void See(const Sight& sight, Here here = Here::current());
+    void Click(const Sight& button, Here here = Here::current());
+
+    // The next message of that type or request of that kind; what came before it is forgotten.
+    sample::Bytes Hear(int typeOrKind, Here here = Here::current());
+
+    // Moves the mouse over a place in the world until that cursor shows there, and clicks.
+    void ClickInWorld(sample::Spot spot, float height, const Sight& cursor, Here here = Here::current());
+    void TalkTo(sample::CastId npc, Here here = Here::current());
+
+    // Counts from 0, in the dialog that an NPC has opened or is about to open.
+    void Choose(int choice, Here here = Here::current());
+
+    sample::Spot Where(int id) const { return server.CurrentVisit()->Where(id); }
+    Point OnScreen(sample::Spot spot, float height) const;
+
+private:
+    void AwaitCameraAtRest();
+
+    std::unique_ptr<Process> m_client;
+    std::map<std::string_view, std::pair<int, std::vector<u32>>> m_textures;
+};
