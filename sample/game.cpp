@@ -6,6 +6,7 @@
 #include "sample/art/icons.h"
 #include "sample/art/interface.h"
 #include "sample/art/login_dialogs.h"
+#include "sample/content/audio.h"
 #include "sample/content/texts.h"
 #include "sample/content/zones.h"
 
@@ -23,6 +24,8 @@ using Writer = void (*)(const std::filesystem::path& folder);
 constexpr Writer WRITERS[] = {
     WriteTexts,
     WriteZones,
+    WriteSounds,
+    WriteMusic,
     WriteFrontEndBackdrops,
     WriteWallpapers,
     WriteLoginDialogs,
