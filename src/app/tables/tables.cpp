@@ -17,6 +17,18 @@ constexpr size_t LONG_NAME_BYTES = 23;
 constexpr size_t SKILL_RECORD_BYTES = 456;
 constexpr size_t SKILL_COSTS_OFFSET = 96;
 
+// What a skill costs, indexed by its level minus 1.
+struct SkillData
+{
+    using Costs = std::array<u16, 20>;
+
+    Costs m_awHpCost{};
+    Costs m_awMpCost{};
+    Costs m_awStCost{};
+};
+
+std::array<SkillData, SKILL_ID_COUNT> g_pSkillData;
+
 // One table's texts, and the file that they point into.
 template <size_t ID_COUNT>
 struct TextTable

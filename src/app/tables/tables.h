@@ -10,18 +10,6 @@ constexpr int ITEM_ID_COUNT = 10000;
 constexpr int SKILL_ID_COUNT = 128;
 constexpr int NPC_TEXT_ID_COUNT = 4096;
 
-// What a skill costs, indexed by its level minus 1.
-struct SkillData
-{
-    using Costs = std::array<u16, 20>;
-
-    Costs m_awHpCost{};
-    Costs m_awMpCost{};
-    Costs m_awStCost{};
-};
-
-inline std::array<SkillData, SKILL_ID_COUNT> g_pSkillData;
-
 // The highest id that has an NPC text.
 inline int g_iNpcTextMaxId = 0;
 
