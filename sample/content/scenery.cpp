@@ -35,7 +35,8 @@ void Scenery::Fir(Xy at)
     Begin({at, 2.5, 6 * size, 8 * size, MOSS.Darker(0.25)});
     Lathe(SURFACE_BARK, 5, {{0.7, 8}, {1.2, ROOT}});
     for (const double tier : {0, 1, 2})
-        Lathe(SURFACE_NEEDLES, 8, {{0.1, (13 + 4 * tier) * size}, {(6.5 - 1.6 * tier) * size, (3 + 5.2 * tier) * size}});
+        Lathe(SURFACE_NEEDLES, 8,
+              {{0.1, (13 + 4 * tier) * size}, {(6.5 - 1.6 * tier) * size, (3 + 5.2 * tier) * size}});
 }
 
 void Scenery::Bush(Xy at, Surface foliage)
@@ -47,7 +48,8 @@ void Scenery::Bush(Xy at, Surface foliage)
 void Scenery::Rock(Xy at, double radius)
 {
     Begin({at, radius, radius * 1.2, radius * 0.5, STONE});
-    Lathe(SURFACE_ROCK, 6, {{0, radius}, {radius * 0.65, radius * 0.85}, {radius, radius * 0.25}, {radius, ROOT}}, 0.25);
+    Lathe(SURFACE_ROCK, 6, {{0, radius}, {radius * 0.65, radius * 0.85}, {radius, radius * 0.25}, {radius, ROOT}},
+          0.25);
 }
 
 void Scenery::Tuft(Xy at, Surface kind)
@@ -167,7 +169,8 @@ void Scenery::Begin(const Footprint& footprint)
 MapChunk& Scenery::ChunkFor(Surface surface)
 {
     const std::tuple place{static_cast<int>(m_foot.x / CHUNK_SIDE), static_cast<int>(m_foot.y / CHUNK_SIDE), surface};
-    return m_chunks.try_emplace(place, surface, surface >= SURFACE_LEAVES).first->second;
+    return m_chunks.try_emplace(place, MapChunk{.texture = surface, .transparent = surface >= SURFACE_LEAVES})
+        .first->second;
 }
 
 MapVertex Scenery::Vertex(Spot spot, double u, double v) const

@@ -72,7 +72,7 @@ void ReadProtocolWord(const Profile& profile, std::string_view name, FixedText<N
     if (value.size() == word.CAPACITY)
         word = std::string_view(value);
     else if (!value.empty())
-        WriteErrorLog(Format("%s: %s must have %d letters", g_szIniFileName, name, int{word.CAPACITY}));
+        WriteErrorLog(Format("%s: %s must have %d letters", g_szIniFileName, name, static_cast<int>(word.CAPACITY)));
 }
 
 FixedText<32> ShortCutValue(int number, std::string_view field)

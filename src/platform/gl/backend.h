@@ -12,8 +12,8 @@ struct Device::Backend
     void Flush() { statistics.draws += quads.Flush(pipeline); }
 
     DrawState StateFor(VertexKind vertices, const RenderState& render) const;
-    void Queue(const DrawState& state, const SpriteQuad& quad);
-    void Draw(const DrawState& state, const Geometry& geometry);
+    void Queue(const DrawState& drawState, const SpriteQuad& quad);
+    void Draw(const DrawState& drawState, const Geometry& geometry);
 
     template <typename Value>
     void SetScene(Value Scene::*field, const Value& value)

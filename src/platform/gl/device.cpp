@@ -12,24 +12,24 @@ Mesh::~Mesh() = default;
 
 DrawState Device::Backend::StateFor(VertexKind vertices, const RenderState& render) const
 {
-    DrawState state{.vertices = vertices, .render = render};
+    DrawState drawState{.vertices = vertices, .render = render};
     for (int i = 0; i < TEXTURE_STAGE_COUNT; ++i)
-        state.textures[i] = textures[i] ? textures[i]->m_name : 0;
-    return state;
+        drawState.textures[i] = textures[i] ? textures[i]->m_name : 0;
+    return drawState;
 }
 
-void Device::Backend::Queue(const DrawState& state, const SpriteQuad& quad)
+void Device::Backend::Queue(const DrawState& drawState, const SpriteQuad& quad)
 {
     if (quads.Full())
         Flush();
-    quads.Add(state, quad);
+    quads.Add(drawState, quad);
     ++statistics.quads;
 }
 
-void Device::Backend::Draw(const DrawState& state, const Geometry& geometry)
+void Device::Backend::Draw(const DrawState& drawState, const Geometry& geometry)
 {
     Flush();
-    pipeline.Apply(state);
+    pipeline.Apply(drawState);
     geometry.Draw();
     ++statistics.draws;
 }

@@ -1,15 +1,10 @@
-#include <gtest/gtest.h>
+#include "support/headless.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Real OpenGL and a real mixer, but neither a display nor a sound card.
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
+    GoHeadless();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,29 @@
+// Well-formed inputs for the fuzzer to start from. Between them they hold every message and open every panel.
+#pragma once
+
+#include "fuzz/script.h"
+
+// Where the player stands in a world that every zone's files describe alike.
+constexpr sample::Spot FUZZ_HOME{40, 40};
+sample::Bytes SmallBlockMap();
+sample::Bytes SmallGeometry();
+
+// All that the client waits for before it enters the world.
+sample::Bytes WorldParts(const sample::Bytes& characterRecord);
+
+struct PanelOpener
+{
+    PanelId panel;
+    Pieces script;
+};
+
+std::vector<PanelOpener> PanelOpeners();
+
+std::vector<Pieces> LoginLinkSeeds();
+std::vector<Pieces> GameLinkSeeds();
+std::vector<Pieces> WorldSeeds();
+std::vector<Pieces> MediaSeeds();
+std::vector<Pieces> SpriteSeeds();
+std::vector<Pieces> ZoneSeeds();
+std::vector<Pieces> TextSeeds();
+std::vector<Pieces> SettingsSeeds();
