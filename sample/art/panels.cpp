@@ -212,9 +212,9 @@ void Guild(Canvas& canvas)
     const Sprite sprite(canvas, {523, 631, 261, 332});
     TitledFrame(canvas, {0, 0, 261, 332}, "GUILD");
     CloseButton(canvas, {247, 5});
-    Field(canvas, "Name", {62, 21}, 152);
-    Field(canvas, "Leader", {62, 40}, 152);
-    Well(canvas, {19, 57, 157, 260});
+    Field(canvas, "Name", {62, 22}, 152);
+    Field(canvas, "Leader", {62, 41}, 152);
+    Well(canvas, {19, 58, 157, 260});
     const std::pair<double, std::string_view> buttons[] = {{62, "Expel"},  {87, "Reload"},   {112, "Notice"},
                                                            {237, "Leave"}, {262, "Pass on"}, {287, "Disband"}};
     for (const auto& [y, label] : buttons)

@@ -103,10 +103,16 @@ std::vector<Figure> Visit::Acquaintances() const
     return people;
 }
 
+void Visit::SendParty()
+{
+    Send(PartyList(m_record, m_inParty ? Acquaintances() : std::vector<Figure>(), ZoneNumber(m_zone), m_partyOptions));
+}
+
 void Visit::SetParty(bool member, int optionBits)
 {
+    m_inParty = member;
     m_partyOptions = optionBits;
-    Send(PartyList(m_record, member ? Acquaintances() : std::vector<Figure>(), ZoneNumber(m_zone), optionBits));
+    SendParty();
     Send(Message(OPEN_PARTY_PANEL));
 }
 

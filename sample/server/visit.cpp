@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr ZoneStart ZONES[] = {VILLAGE_ZONE, MEADOW_ZONE};
+constexpr std::string_view GREETINGS[] = {"Welcome to the village! Type /help to see the keys.",
+                                          "The temple meadow. Wren knows the way back."};
 constexpr int KEEPS_SHOP = 0x10;
 constexpr int BEAT_MS = 2500;
 constexpr double CELLS_PER_SECOND = 9;
@@ -71,9 +73,9 @@ struct Remark
 };
 
 constexpr Remark REMARKS[] = {
-    {6, GUIDE_ID, "Click me and I will show you around."},
+    {6, GUIDE_ID, "Click me for a tour"},
     {0, STALL_KEEPER_ID, "來看看喔！便宜賣！"},
-    {0, STROLLER_ID, "What a fine day for a walk."},
+    {0, STROLLER_ID, "Fine weather for a walk."},
     {1, STROLLER_ID, "Mira whispers: press Up, and you can answer me."},
     {2, FAIRY_ID, "[Party] Pim: has anyone seen my wand?"},
     {3, SPARRING_PARTNER_ID, "[Guild] Grusk: practice at dawn."},
@@ -203,7 +205,8 @@ void Visit::Populate()
     }
     DropItem({APPLE, 1}, start + Spot{-2, -6}, 0);
     Send(Join({HasTitle(STROLLER_ID, "Pathfinder"), HasGuild(SPARRING_PARTNER_ID, "Lanterns"),
-               FriendList(Acquaintances()), Chat(4, 0, "Welcome to Orvane! Type /help to see the keys.")}));
+               FriendList(Acquaintances()), Chat(4, 0, GREETINGS[m_zone])}));
+    SendParty();
     m_nextBeatMs = m_nowMs + BEAT_MS;
 }
 

@@ -105,6 +105,7 @@ private:
     void Ask(NpcText text, std::vector<int> choices);
     void Choose(int npc, size_t choice);
     void Follow(NpcText choice);
+    void SendParty();
     void SetParty(bool member, int optionBits);
     void SetGuild(std::string_view guild);
     std::vector<Figure> Acquaintances() const;
@@ -138,6 +139,7 @@ private:
     Bytes m_offer;
     int m_money;
     int m_skillLevel = 3;
+    bool m_inParty = false;
     int m_partyOptions = 0;
     std::vector<int> m_choices;
 };
