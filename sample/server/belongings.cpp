@@ -195,8 +195,11 @@ bool Visit::AnswerDealing(const Bytes& request)
         SendItems();
         Tell("You brew a cup of tea.");
         break;
-    case STALL_OPEN: Send(HasStatus(OWN_ID, 0, 0x10)); break;
-    case STALL_CLOSE: Send(Join({HasStatus(OWN_ID, 0, 0), Acts(OWN_ID, 0)})); break;
+    case STALL_OPEN:
+    case STALL_CLOSE:
+        Sit(request.U32At(4) == STALL_OPEN);
+        Send(HasStatus(OWN_ID, 0, m_sitting ? KEEPS_SHOP : 0));
+        break;
     case STALL_VIEW:
         m_goods = {{TEA, 20}, {GEM, 2}, {CROSSBOW, 1}};
         Send(StallList(value, m_goods));

@@ -9,6 +9,9 @@ namespace sample
 
 constexpr int OWN_ID = 1;
 
+// One of an actor's effect bits.
+constexpr int KEEPS_SHOP = 0x10;
+
 // A cell of the ground.
 struct Spot
 {

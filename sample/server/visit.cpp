@@ -14,7 +14,6 @@ namespace
 constexpr ZoneStart ZONES[] = {VILLAGE_ZONE, MEADOW_ZONE};
 constexpr std::string_view GREETINGS[] = {"Welcome to the village! Type /help to see the keys.",
                                           "The temple meadow. Wren knows the way back."};
-constexpr int KEEPS_SHOP = 0x10;
 constexpr int BEAT_MS = 2500;
 constexpr double CELLS_PER_SECOND = 9;
 
@@ -252,7 +251,7 @@ void Visit::AnswerRequest(const Bytes& request)
     case MOVE: WalkTo(OWN_ID, {value, request.U16At(12)}); break;
     case FACE: Send(Turns(OWN_ID, Where(OWN_ID), value / 10)); break;
     case EMOTE: Send(Emotes(OWN_ID, value)); break;
-    case INSERT_KEY: Send(Acts(OWN_ID, 2)); break;
+    case INSERT_KEY: Sit(!m_sitting); break;
     case SET_TITLE: Send(HasTitle(OWN_ID, "").Place(8, request.Slice(12, 16))); break;
     case ATTACK: Attack(value); break;
     case USE_SKILL: UseSkill(request); break;
@@ -296,9 +295,19 @@ Spot Visit::Where(int id) const
     return Between(walk.from, walk.to, std::min(1.0, static_cast<double>(m_nowMs - walk.startMs) / walk.durationMs));
 }
 
+// The client lets nobody walk who sits.
+void Visit::Sit(bool sitting)
+{
+    m_sitting = sitting;
+    Send(Acts(OWN_ID, sitting ? 2 : 0));
+}
+
 // Straight there, whatever is in the way. Returns how long it takes, in milliseconds.
 int Visit::WalkTo(int id, Spot to)
 {
+    if (id == OWN_ID && m_sitting)
+        Sit(false);
+
     const Spot from = Where(id);
     const int tenths = 1 + static_cast<int>(10 * Distance(from, to) / CELLS_PER_SECOND);
     m_walks[id] = {from, to, m_nowMs, 100 * tenths};

@@ -75,6 +75,7 @@ private:
     void AnswerRequest(const Bytes& request);
     void AnswerChat(const Bytes& request);
     void Travel();
+    void Sit(bool sitting);
     int WalkTo(int id, Spot to);
     int WalkUpTo(Spot target);
 
@@ -115,6 +116,7 @@ private:
     bool m_lively;
     int m_zone;
     bool m_inWorld = false;
+    bool m_sitting = false;
     bool m_over = false;
 
     std::int64_t m_nowMs = 0; // since the first poll, so that the clock's wrapping does not matter
