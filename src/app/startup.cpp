@@ -197,7 +197,7 @@ void ShutdownApp()
 bool StartDevice()
 {
     g_iRenderInitError = RENDER_ERROR_NONE;
-    if (InitRenderDevice())
+    if (InitDirect3D())
         return true;
 
     WriteErrorLog(MessageText(TEXT_DEVICE_FAILED));

@@ -10,3 +10,8 @@ constexpr std::string_view g_szBaseDir = ".";
 
 // Every texture path ends in this extension, which picks the image reader.
 inline FixedText<8> g_szTextureExt = "txb";
+
+inline bool TexturesAreTga()
+{
+    return g_szTextureExt.View().starts_with("tga");
+}

@@ -8,7 +8,7 @@
 void Camera::Place(const Vec3& eye, const Vec3& direction, const Vec3& right)
 {
     Set(eye, direction, right);
-    UpdateView();
+    UpdateView(g_mView, g_mInverseView);
     BuildFrustum();
 }
 
@@ -20,10 +20,11 @@ void Camera::Set(const Vec3& eye, const Vec3& direction, const Vec3& right)
     m_vUp = Normalize(Cross(m_vRight, m_vDir));
 }
 
-void Camera::UpdateView()
+void Camera::UpdateView(Mat4& view, Mat4& inverseView)
 {
-    m_matView = LookAtRH(m_vEye, m_vEye + m_vDir, m_vUp);
-    m_matInvView = Inverse(m_matView);
+    m_vLookAt = m_vEye + m_vDir;
+    view = m_matView = LookAtRH(m_vEye, m_vLookAt, m_vUp);
+    inverseView = m_matInvView = Inverse(m_matView);
     g_pDevice->SetView(m_matView);
     CombineMatrices();
 }
@@ -57,8 +58,8 @@ void Camera::CombineMatrices()
 
 Vec3 Camera::ScreenToWorld(float x, float y, float distance) const
 {
-    const float right = (2 * x / PICTURE_WIDTH - 1) / m_matProj.m[0][0];
-    const float up = (1 - 2 * y / PICTURE_HEIGHT) / m_matProj.m[1][1];
+    const float right = (2 * x / g_iClientWidth - 1) / m_matProj.m[0][0];
+    const float up = (1 - 2 * y / g_iClientHeight) / m_matProj.m[1][1];
     const Vec3 ray = m_matInvView.Row(0) * right + m_matInvView.Row(1) * up - m_matInvView.Row(2);
     return m_matInvView.Row(3) + ray * distance;
 }

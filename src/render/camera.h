@@ -25,20 +25,19 @@ struct FrustumPlanes
 class Camera
 {
 public:
-    // Set, UpdateView and BuildFrustum in one.
+    // Set, UpdateView and BuildFrustum in one, with g_mView and g_mInverseView taking the copies.
     void Place(const Vec3& eye, const Vec3& direction, const Vec3& right);
 
     void Set(const Vec3& eye, const Vec3& direction, const Vec3& right);
 
-    // Builds the view matrix and gives it to the device.
-    void UpdateView();
+    // Builds the view matrix, gives it to the device, and hands out copies of it and its inverse.
+    void UpdateView(Mat4& view, Mat4& inverseView);
     void BuildFrustum();
 
     void SetProjection(const Mat4& projection);
     void SetWorld(const Mat4& world);
     const Mat4& GetWorldViewProj() const { return m_matWorldViewProj; }
 
-    const Mat4& InverseView() const { return m_matInvView; }
     const Vec3& Eye() const { return m_vEye; }
     const Vec3& Direction() const { return m_vDir; }
     const FrustumPlanes& Frustum() const { return m_Frustum; }
@@ -62,6 +61,7 @@ private:
     float m_fPitch = 0;
     Vec3 m_vEye;
     Vec3 m_vUp{0, 0, 1};
+    Vec3 m_vLookAt;
     Vec3 m_vRight{1, 0, 0};
     Vec3 m_vDir{0, 1, 0};
     Mat4 m_matView;
@@ -77,6 +77,9 @@ inline std::unique_ptr<Camera> g_pCamera;
 // Where the world's camera modes have put the view.
 inline Vec3 g_vCameraEye;
 inline Vec3 g_vCameraDir;
+inline Vec3 g_vCameraRight;
+inline Mat4 g_mView;
+inline Mat4 g_mInverseView;
 
 // From the +x axis toward +y, 0 to TWO_PI; 0 for the zero vector.
 float GetVectorAngle2D(float x, float y);

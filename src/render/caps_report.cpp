@@ -174,7 +174,7 @@ void AddLimits(std::string& report, const DeviceCaps& caps)
 
 } // namespace
 
-std::string CapsReport(const DeviceCaps& caps)
+std::string CapsReportFile(const DeviceCaps& caps)
 {
     std::string report;
     AddLine(report, "DirectX 8 Device 資訊回傳報告:");

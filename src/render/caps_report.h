@@ -5,4 +5,4 @@
 #include <string>
 
 // The text of the capability report: Big5, each line ended by CR LF.
-std::string CapsReport(const DeviceCaps& caps);
+std::string CapsReportFile(const DeviceCaps& caps);

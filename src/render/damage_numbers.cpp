@@ -37,13 +37,14 @@ Vec3 Move(DamageNumberDesc& desc)
 {
     desc.m_vVelocity += desc.m_vAccel;
     desc.m_vPos += desc.m_vVelocity;
-    return desc.m_pvAttach ? *desc.m_pvAttach + desc.m_vPos : desc.m_vPos;
+    return desc.m_bAttached ? *desc.m_pvAttach + desc.m_vPos : desc.m_vPos;
 }
 
 void BuildGlyphs(DamageNumber& number, const Mat4& facing, const Vec3& pos)
 {
     const DamageNumberDesc& desc = number.m_desc;
-    const Mat4 world = desc.m_matTransform.value_or(Mat4{}) * (desc.m_bBillboard ? facing : Mat4{}) * Translation(pos);
+    const Mat4 turn = desc.m_bBillboard ? facing : Mat4{};
+    const Mat4 world = (desc.m_bUseMatrix ? desc.m_matTransform * turn : turn) * Translation(pos);
     const float halfHeight = number.m_fScale / 2;
     const float width = number.m_fScale * (desc.m_iGlyphType == DAMAGE_GLYPH_SPECIAL ? SPECIAL_GLYPH_DIGIT_WIDTHS : 1);
 
@@ -55,6 +56,12 @@ void BuildGlyphs(DamageNumber& number, const Mat4& facing, const Vec3& pos)
         SetQuadColour(quad, number.m_life.PackedColour());
         left += width;
     }
+}
+
+// Whether the first is drawn before the second: the newest numbers lie on top.
+bool CompareDamageNumbers(const DamageNumberSortEntry& a, const DamageNumberSortEntry& b)
+{
+    return a.age != b.age ? a.age > b.age : a.depth > b.depth;
 }
 } // namespace
 
@@ -77,10 +84,8 @@ void DamageNumbers::Spawn(const DamageNumberDesc& desc)
     if (number == m_numbers.end())
         return;
 
-    *number = {.m_bInUse = true, .m_desc = desc};
-    number->m_life = SpriteLife(desc.m_iLife.Draw(), desc.m_iFade, desc.m_afStartColour,
-                                desc.m_afEndColour.value_or(desc.m_afStartColour));
-    number->m_fScale = static_cast<float>(desc.m_iScale.Draw()) * 0.1f;
+    *number = {.m_bInUse = true, .m_desc = desc, .m_life = SpriteLife(desc)};
+    number->m_fScale = static_cast<float>(RandomInRange(desc.m_iScaleMin, desc.m_iScaleMax)) * 0.1f;
     if (desc.m_iGlyphType == DAMAGE_GLYPH_SPECIAL)
         SetQuadUv(number->m_aVertex[number->m_nGlyphs++], m_afSpecialUV);
     else
@@ -105,23 +110,21 @@ int DamageNumbers::Update(float yaw, float pitch, const Vec3& direction)
         if (!number.m_bInUse)
             continue;
         const Vec3 pos = Move(number.m_desc);
-        RunScaleKeys(number);
+        if (number.m_desc.m_bScaleKeys)
+            RunScaleKeys(number);
         BuildGlyphs(number, facing, pos);
         if (m_frustum.Touches(pos, number.m_fScale))
-            m_aSortEntry[m_nVisible++] = {&number, Dot(pos, direction)};
+            m_aSortEntry[m_nVisible++] = {&number, number.m_life.Age(), Dot(pos, direction)};
     }
 
-    // The newest numbers lie on top.
-    const auto order = [](const SortEntry& entry) { return std::pair(entry.number->m_life.Age(), entry.depth); };
-    std::sort(m_aSortEntry.begin(), m_aSortEntry.begin() + m_nVisible,
-              [&](const SortEntry& a, const SortEntry& b) { return order(a) > order(b); });
+    std::ranges::sort(std::span(m_aSortEntry).first(m_nVisible), CompareDamageNumbers);
     return m_nVisible;
 }
 
 void DamageNumbers::Draw() const
 {
     BeginSprites();
-    for (const SortEntry& entry : std::span(m_aSortEntry).first(m_nVisible))
+    for (const DamageNumberSortEntry& entry : std::span(m_aSortEntry).first(m_nVisible))
     {
         const DamageNumber& number = *entry.number;
         SetSpriteStates(number.m_desc.m_bAdditive, number.m_desc.m_bDepthTest);

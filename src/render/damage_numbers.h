@@ -37,24 +37,32 @@ using ScaleKeys = std::array<ScaleKey, 8>;
 
 struct DamageNumberDesc
 {
+    bool m_bUseMatrix = false;
     bool m_bBillboard = false;
     bool m_bAdditive = false;
     bool m_bDepthTest = false;
-    DamageGlyphType m_iGlyphType = DAMAGE_GLYPH_DIGITS;
-    int m_iValue = 0; // held to 0..999999
+    bool m_bAttached = false;
+    bool m_bScaleKeys = false;
 
-    const Vec3* m_pvAttach = nullptr; // a point to follow; it must outlive the number
-    Vec3 m_vPos;                      // the offset from that point, if there is one
+    DamageGlyphType m_iGlyphType = DAMAGE_GLYPH_DIGITS;
+    int m_iValue = 0;                 // held to 0..999999
+    const Vec3* m_pvAttach = nullptr; // the point that an attached number follows; it must outlive the number
+    Vec3 m_vPos;                      // when attached, the offset from that point
     Vec3 m_vVelocity;
     Vec3 m_vAccel;
 
-    RandomRange m_iLife;
-    RandomRange m_iScale; // the width of a digit, tenths of a unit
-    Fades m_iFade;
+    int m_iLifeMin = 0;
+    int m_iLifeMax = 0;
+    int m_iScaleMin = 0; // the width of a digit, tenths of a unit
+    int m_iScaleMax = 0;
+
+    int m_iFadeIn = 0;
+    int m_iFadeOut = 0;
     Colour m_afStartColour;
     std::optional<Colour> m_afEndColour; // the start colour unless given
+
     ScaleKeys m_aScaleKey{};
-    std::optional<Mat4> m_matTransform;
+    Mat4 m_matTransform;
 };
 
 struct DamageNumber
@@ -66,6 +74,13 @@ struct DamageNumber
     int m_iKey = 0;
     int m_nGlyphs = 0;
     std::array<SpriteQuad, MAX_DAMAGE_DIGITS> m_aVertex{};
+};
+
+struct DamageNumberSortEntry
+{
+    const DamageNumber* number = nullptr;
+    int age = 0;
+    float depth = 0;
 };
 
 class DamageNumbers
@@ -92,16 +107,10 @@ public:
     std::span<const DamageNumber> Numbers() const { return m_numbers; }
 
 private:
-    struct SortEntry
-    {
-        const DamageNumber* number = nullptr;
-        float depth = 0;
-    };
-
     void SetDigits(DamageNumber& number, int value) const;
 
     std::array<DamageNumber, MAX_DAMAGE_NUMBERS> m_numbers{};
-    std::array<SortEntry, MAX_DAMAGE_NUMBERS> m_aSortEntry{};
+    std::array<DamageNumberSortEntry, MAX_DAMAGE_NUMBERS> m_aSortEntry{};
     int m_nVisible = 0;
     std::array<UvRect, DAMAGE_GLYPH_COUNT> m_glyphs{};
     UvRect m_afSpecialUV;

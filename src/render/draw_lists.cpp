@@ -6,6 +6,17 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// Equal depths go by index, so that figures on one spot do not swap places from frame to frame.
+bool CompareDrawSortEntries(const DrawSortEntry& a, const DrawSortEntry& b)
+{
+    return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+}
+
+} // namespace
+
 void SortFarthestFirst(std::span<DrawSortEntry> entries)
 {
     for (DrawSortEntry& entry : entries)
@@ -13,10 +24,7 @@ void SortFarthestFirst(std::span<DrawSortEntry> entries)
         if (std::isnan(entry.depth))
             entry.depth = 0;
     }
-
-    // Equal depths go by index, so that figures on one spot do not swap places from frame to frame.
-    std::ranges::sort(entries, [](const DrawSortEntry& a, const DrawSortEntry& b)
-                      { return a.depth != b.depth ? a.depth > b.depth : a.index < b.index; });
+    std::ranges::sort(entries, CompareDrawSortEntries);
 }
 
 void SortDrawLists()

@@ -59,11 +59,16 @@ std::optional<Image> LoadTgaImage(std::string_view path, PixelFormat format);
 std::optional<Image> LoadPcxImage(std::string_view path, PixelFormat format);
 std::optional<Image> LoadBmpImage(std::string_view path);
 
-// Each level beyond the first is the one before it, box-filtered. Null on failure.
-std::unique_ptr<Texture> CreateTextureFrom(const Image& image, int levels = 1);
+// Each level beyond the first is the one before it, box-filtered. Null without an image and on failure.
+std::unique_ptr<Texture> CreateTextureFrom(const std::optional<Image>& image, int levels = 1);
 
-// Reads a path that ends in "tga" as TGA and any other as TXB. Null on failure.
-std::unique_ptr<Texture> LoadTextureFile(std::string_view path, PixelFormat format, int levels = 1);
+// Fills a slot of the particle system or of a water surface, with the reader that the texture extension names.
+template <typename Owner>
+bool LoadTextureInto(Owner& owner, std::string_view path, int slot)
+{
+    return TexturesAreTga() ? owner.LoadTextureTGA(path, PixelFormat::A8R8G8B8, slot)
+                            : owner.LoadTextureTXB(path, PixelFormat::A8R8G8B8, slot);
+}
 
 // "Texture\<name>.<g_szTextureExt>"
 GamePath TexturePath(std::string_view name);

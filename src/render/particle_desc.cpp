@@ -3,7 +3,7 @@
 #include "common/angles.h"
 #include "common/random.h"
 
-int RandomRange::Draw() const
+int RandomInRange(int min, int max)
 {
     return min == max ? max : min + RandomBelow(max - min);
 }
@@ -11,6 +11,11 @@ int RandomRange::Draw() const
 float RandomAngle()
 {
     return static_cast<float>(RandomBelow(3600)) * 0.1f * RADIANS_PER_DEGREE;
+}
+
+Mat4 RotationXYZ(const Vec3& radians)
+{
+    return RotationX(radians.x) * RotationY(radians.y) * RotationZ(radians.z);
 }
 
 Mat4 FlatOnGround()

@@ -36,80 +36,78 @@ enum ParticleTexture
     PARTICLE_TEXTURE_LIGHTNING = 13,
 };
 
-// Each particle draws its own value: at least min and below max, or max when the two are equal.
-struct RandomRange
-{
-    int min = 0;
-    int max = 0;
-
-    int Draw() const;
-};
-
-// Frames of alpha ramp at the start and at the end of a life.
-struct Fades
-{
-    int in = 0;
-    int out = 0;
-};
-
-// Carries a square around its position on an arm that turns about x, y and z.
-struct ParticleOrbit
-{
-    Vec3 offset;
-    Vec3 angle; // radians
-    Vec3 spin;  // radians per frame
-};
-
-struct HermiteCurve
-{
-    Vec3 start;
-    Vec3 startTangent;
-    Vec3 end;
-    Vec3 endTangent;
-};
-
 using QuadCorners = std::array<Vec3, CORNER_COUNT>;
 using QuadUv = std::array<Vec2, CORNER_COUNT>;
 
 // Distances are world units and times frames unless a field says otherwise. What a recipe leaves out is off.
+// Each particle draws its own value from a Min and Max pair; see RandomInRange.
 struct ParticleDesc
 {
+    bool m_bUseMatrix = false;
     bool m_bBillboard = false;
     bool m_bAdditive = false;
     bool m_bDepthTest = false;
     bool m_bRandomAngle = false;
+    bool m_bCustomQuad = false;
+    bool m_bCustomUV = false;
+    bool m_bMoveCorners = false;
+    bool m_bAttached = false;
+    bool m_bHermite = false;
+    bool m_bOrbit = false;
+
     int m_iTexture = PARTICLE_TEXTURE_EFFECT;
     int m_iFrame = FRAME_GLOW;
     int m_nCount = 1;
-
-    const Vec3* m_pvAttach = nullptr; // a point to follow; it must outlive the particles
-    Vec3 m_vPos;                      // the offset from that point, if there is one
+    const Vec3* m_pvAttach = nullptr; // the point that attached particles follow; it must outlive them
+    Vec3 m_vPos;                      // when attached, the offset from that point
     Vec3 m_vVelocity;
     Vec3 m_vAccel;
-    RandomRange m_iVelJitter; // hundredths
-    RandomRange m_iPosJitter; // tenths
 
-    RandomRange m_iLife;
-    RandomRange m_iSize;  // half the side of the square, tenths
-    int m_iSizeGrow = 0;  // hundredths per frame
+    int m_iVelJitterMin = 0; // hundredths
+    int m_iVelJitterMax = 0;
+    int m_iPosJitterMin = 0; // tenths
+    int m_iPosJitterMax = 0;
+
+    int m_iLifeMin = 0;
+    int m_iLifeMax = 0;
+    int m_iSizeMin = 0; // half the side of the square, tenths
+    int m_iSizeMax = 0;
+    int m_iSizeGrow = 0; // hundredths per frame
+
     int m_iSpinRange = 0; // tenths of a degree per frame, either way
-    Fades m_iFade;
+    int m_iFadeIn = 0;
+    int m_iFadeOut = 0;
     Colour m_afStartColour;
     std::optional<Colour> m_afEndColour; // the start colour unless given
 
-    std::optional<QuadCorners> m_avCorner; // in place of the square
+    QuadCorners m_avCorner{}; // of a custom quad, in place of the square
     QuadCorners m_avCornerStep{};
-    std::optional<QuadUv> m_afCornerUV;   // in place of the frame
-    std::optional<Mat4> m_matTransform;   // applied after the spin
-    std::optional<ParticleOrbit> m_orbit; // squares only
-    std::optional<HermiteCurve> m_curve;  // the path over the whole life
+    QuadUv m_afCornerUV{}; // in place of the frame
+    Mat4 m_matTransform;   // applied after the spin
+
+    // An orbit carries a square around its position on an arm that turns about x, y and z.
+    Vec3 m_vOrbitOffset;
+    Vec3 m_vOrbitAngle; // radians
+    Vec3 m_vOrbitSpin;  // radians per frame
+
+    // The path over the whole life.
+    Vec3 m_vHermiteStart;
+    Vec3 m_vHermiteStartTangent;
+    Vec3 m_vHermiteEnd;
+    Vec3 m_vHermiteEndTangent;
 
     Vec3 m_vAttractPoint;
     int m_iAttractForce = 0; // hundredths per frame
 };
 
+// At least min and below max, or max when the two are equal.
+int RandomInRange(int min, int max);
+
 // Any direction, in steps of a tenth of a degree.
 float RandomAngle();
+
+// About x, then y, then z.
+Mat4 RotationXYZ(const Vec3& radians);
 
 // Lays a quad that stands in the y-z plane flat on the ground.
 Mat4 FlatOnGround();

@@ -20,9 +20,9 @@ float Spread(int amplitude)
     return amplitude == 0 ? 0 : static_cast<float>(RandomBelow(2 * amplitude + 1) - amplitude);
 }
 
-Vec3 Jitter(RandomRange amplitudes)
+Vec3 Jitter(int min, int max)
 {
-    const int amplitude = amplitudes.Draw();
+    const int amplitude = RandomInRange(min, max);
     const float z = Spread(amplitude);
     const float y = Spread(amplitude);
     return {Spread(amplitude), y, z};
@@ -32,25 +32,25 @@ void DressQuad(SpriteQuad& quad, const ParticleDesc& desc, const UvRect& frame)
 {
     SetQuadNormal(quad, SPRITE_NORMAL);
     SetQuadUv(quad, frame);
-    if (desc.m_afCornerUV)
+    if (desc.m_bCustomUV)
         for (size_t corner = 0; corner < quad.size(); ++corner)
-            quad[corner].uv = (*desc.m_afCornerUV)[corner];
+            quad[corner].uv = desc.m_afCornerUV[corner];
 }
 
 void Start(Particle& particle, const ParticleDesc& desc, const UvRect& frame)
 {
-    particle = {.m_bInUse = true, .m_desc = desc};
-    particle.m_life = SpriteLife(desc.m_iLife.Draw(), desc.m_iFade, desc.m_afStartColour,
-                                 desc.m_afEndColour.value_or(desc.m_afStartColour));
-    if (!desc.m_avCorner)
-        particle.m_fSize = static_cast<float>(desc.m_iSize.Draw()) * TENTHS;
+    particle = {.m_bInUse = true, .m_desc = desc, .m_life = SpriteLife(desc)};
+    if (!desc.m_bCustomQuad)
+        particle.m_fSize = static_cast<float>(RandomInRange(desc.m_iSizeMin, desc.m_iSizeMax)) * TENTHS;
+    particle.m_fSizeGrow = static_cast<float>(desc.m_iSizeGrow) * HUNDREDTHS;
+    particle.m_fAttract = static_cast<float>(desc.m_iAttractForce) * HUNDREDTHS;
     DressQuad(particle.m_aVertex, desc, frame);
 
     particle.m_vOffset = desc.m_vPos;
-    particle.m_vPos = desc.m_vPos + Jitter(desc.m_iPosJitter) * TENTHS;
-    if (desc.m_pvAttach)
+    particle.m_vPos = desc.m_vPos + Jitter(desc.m_iPosJitterMin, desc.m_iPosJitterMax) * TENTHS;
+    if (desc.m_bAttached)
         particle.m_vPos += *desc.m_pvAttach;
-    particle.m_vVelocity = desc.m_vVelocity + Jitter(desc.m_iVelJitter) * HUNDREDTHS;
+    particle.m_vVelocity = desc.m_vVelocity + Jitter(desc.m_iVelJitterMin, desc.m_iVelJitterMax) * HUNDREDTHS;
     particle.m_fAngle = desc.m_bRandomAngle ? RandomAngle() : 0;
     particle.m_fSpin = Spread(desc.m_iSpinRange) * TENTHS * RADIANS_PER_DEGREE;
 }
@@ -60,17 +60,14 @@ void Move(Particle& particle)
     const ParticleDesc& desc = particle.m_desc;
     particle.m_fAngle = WrapAngle(particle.m_fAngle + particle.m_fSpin);
     particle.m_vVelocity += desc.m_vAccel;
-    if (desc.m_iAttractForce != 0)
-    {
-        const float force = static_cast<float>(desc.m_iAttractForce) * HUNDREDTHS;
-        particle.m_vVelocity += Normalize(desc.m_vAttractPoint - particle.m_vPos) * force;
-    }
+    if (particle.m_fAttract != 0)
+        particle.m_vVelocity += Normalize(desc.m_vAttractPoint - particle.m_vPos) * particle.m_fAttract;
 
-    if (const auto& curve = desc.m_curve)
-        particle.m_vPos =
-            Hermite(curve->start, curve->startTangent, curve->end, curve->endTangent, particle.m_life.Progress());
+    if (desc.m_bHermite)
+        particle.m_vPos = Hermite(desc.m_vHermiteStart, desc.m_vHermiteStartTangent, desc.m_vHermiteEnd,
+                                  desc.m_vHermiteEndTangent, particle.m_life.Progress());
 
-    if (desc.m_pvAttach)
+    if (desc.m_bAttached)
     {
         particle.m_vOffset += particle.m_vVelocity;
         particle.m_vPos = *desc.m_pvAttach + particle.m_vOffset;
@@ -82,28 +79,29 @@ void Move(Particle& particle)
 Mat4 WorldMatrix(const Particle& particle, const Mat4& facing)
 {
     Mat4 matrix = RotationX(particle.m_fAngle);
-    if (particle.m_desc.m_matTransform)
-        matrix = matrix * *particle.m_desc.m_matTransform;
+    if (particle.m_desc.m_bUseMatrix)
+        matrix = matrix * particle.m_desc.m_matTransform;
     if (particle.m_desc.m_bBillboard)
         matrix = matrix * facing;
     return matrix * Translation(particle.m_vPos);
 }
 
 // Returns where the arm's end now lies from the particle's position.
-Vec3 TurnOrbit(ParticleOrbit& orbit, float spinAngle)
+Vec3 TurnOrbit(Particle& particle)
 {
-    const Vec3 turned = orbit.angle + orbit.spin;
-    orbit.angle = {WrapAngle(turned.x), WrapAngle(turned.y), WrapAngle(turned.z)};
-    return TransformCoord(orbit.offset,
-                          RotationX(spinAngle + orbit.angle.x) * RotationY(orbit.angle.y) * RotationZ(orbit.angle.z));
+    Vec3& angle = particle.m_desc.m_vOrbitAngle;
+    angle += particle.m_desc.m_vOrbitSpin;
+    angle = {WrapAngle(angle.x), WrapAngle(angle.y), WrapAngle(angle.z)};
+    return TransformCoord(particle.m_desc.m_vOrbitOffset, RotationXYZ(angle + Vec3{particle.m_fAngle, 0, 0}));
 }
 
 // Both return whether the particle is visible.
 bool BuildCustomQuad(Particle& particle, const Mat4& world, const FrustumPlanes& frustum)
 {
-    QuadCorners& corners = *particle.m_desc.m_avCorner;
-    for (size_t corner = 0; corner < corners.size(); ++corner)
-        corners[corner] += particle.m_desc.m_avCornerStep[corner];
+    QuadCorners& corners = particle.m_desc.m_avCorner;
+    if (particle.m_desc.m_bMoveCorners)
+        for (size_t corner = 0; corner < corners.size(); ++corner)
+            corners[corner] += particle.m_desc.m_avCornerStep[corner];
     PlaceQuad(particle.m_aVertex, corners, world);
     return std::any_of(particle.m_aVertex.begin(), particle.m_aVertex.end(),
                        [&](const SpriteVertex& vertex) { return frustum.Touches(vertex.pos); });
@@ -111,10 +109,10 @@ bool BuildCustomQuad(Particle& particle, const Mat4& world, const FrustumPlanes&
 
 bool BuildSquare(Particle& particle, Mat4 world, const FrustumPlanes& frustum)
 {
-    const float size = std::max(0.0f, particle.m_fSize + static_cast<float>(particle.m_desc.m_iSizeGrow) * HUNDREDTHS);
+    const float size = std::max(0.0f, particle.m_fSize + particle.m_fSizeGrow);
     particle.m_fSize = size;
-    if (auto& orbit = particle.m_desc.m_orbit)
-        world = world * Translation(TurnOrbit(*orbit, particle.m_fAngle));
+    if (particle.m_desc.m_bOrbit)
+        world = world * Translation(TurnOrbit(particle));
     PlaceQuad(particle.m_aVertex, UprightRect(0, -size, size, -size, size), world);
     return frustum.Touches(particle.m_vPos, size);
 }
@@ -123,18 +121,27 @@ bool BuildQuad(Particle& particle, const Mat4& facing, const FrustumPlanes& frus
 {
     SetQuadColour(particle.m_aVertex, particle.m_life.PackedColour());
     const Mat4 world = WorldMatrix(particle, facing);
-    return particle.m_desc.m_avCorner ? BuildCustomQuad(particle, world, frustum)
-                                      : BuildSquare(particle, world, frustum);
+    return particle.m_desc.m_bCustomQuad ? BuildCustomQuad(particle, world, frustum)
+                                         : BuildSquare(particle, world, frustum);
 }
 } // namespace
 
-int ParticleSystem::LoadTexture(std::string_view path, PixelFormat format, int slot)
+bool ParticleSystem::LoadTextureTXB(std::string_view path, PixelFormat format, int slot)
+{
+    return SetTexture(slot, CreateTextureFrom(LoadTxbImage(path, format)));
+}
+
+bool ParticleSystem::LoadTextureTGA(std::string_view path, PixelFormat format, int slot)
+{
+    return SetTexture(slot, CreateTextureFrom(LoadTgaImage(path, format)));
+}
+
+bool ParticleSystem::SetTexture(int slot, std::unique_ptr<Texture> texture)
 {
     TextureSlot* entry = EntryAt(m_textures, slot);
-    if (!entry)
-        return -1;
-    entry->texture = LoadTextureFile(path, format);
-    return entry->texture ? slot : -1;
+    if (entry)
+        entry->texture = std::move(texture);
+    return entry && entry->texture;
 }
 
 void ParticleSystem::SetFrameUV(int slot, int frame, float width, float height, float left, float top)
@@ -178,17 +185,17 @@ int ParticleSystem::Update(float yaw, float pitch, const Vec3& direction)
     }
 
     // Particles that share their states end up side by side, and so in one draw.
-    const auto order = [](const SortEntry& entry)
+    const auto order = [](const ParticleSortEntry& entry)
     { return std::tuple(!entry.particle->m_desc.m_bDepthTest, entry.particle->m_desc.m_bAdditive, -entry.depth); };
     std::sort(m_sorted.begin(), m_sorted.begin() + m_nVisible,
-              [&](const SortEntry& a, const SortEntry& b) { return order(a) < order(b); });
+              [&](const ParticleSortEntry& a, const ParticleSortEntry& b) { return order(a) < order(b); });
     return m_nVisible;
 }
 
 void ParticleSystem::Draw() const
 {
     BeginSprites();
-    for (const SortEntry& entry : std::span(m_sorted).first(m_nVisible))
+    for (const ParticleSortEntry& entry : std::span(m_sorted).first(m_nVisible))
     {
         const ParticleDesc& desc = entry.particle->m_desc;
         SetSpriteStates(desc.m_bAdditive, desc.m_bDepthTest);

@@ -21,17 +21,20 @@ struct Particle
     Vec3 m_vPos;
     Vec3 m_vOffset; // from the followed point
     Vec3 m_vVelocity;
+    float m_fAttract = 0;
     float m_fAngle = 0;
     float m_fSpin = 0;
     float m_fSize = 0;
+    float m_fSizeGrow = 0;
     SpriteQuad m_aVertex{};
 };
 
 class ParticleSystem
 {
 public:
-    // Chooses the reader by the path's extension. Returns the slot, or -1 with the slot left empty.
-    int LoadTexture(std::string_view path, PixelFormat format, int slot);
+    // False leaves the slot empty.
+    bool LoadTextureTXB(std::string_view path, PixelFormat format, int slot);
+    bool LoadTextureTGA(std::string_view path, PixelFormat format, int slot);
 
     // A rectangle of the slot's loaded texture, in pixels. Frames that are never set show the whole texture.
     void SetFrameUV(int slot, int frame, float width, float height, float left, float top);
@@ -56,14 +59,16 @@ private:
         std::array<UvRect, PARTICLE_FRAME_COUNT> frames{};
     };
 
-    struct SortEntry
+    struct ParticleSortEntry
     {
         const Particle* particle = nullptr;
         float depth = 0;
     };
 
+    bool SetTexture(int slot, std::unique_ptr<Texture> texture);
+
     std::array<Particle, MAX_PARTICLES> m_particles{};
-    std::array<SortEntry, MAX_PARTICLES> m_sorted{};
+    std::array<ParticleSortEntry, MAX_PARTICLES> m_sorted{};
     int m_nVisible = 0;
     std::array<TextureSlot, PARTICLE_TEXTURE_COUNT> m_textures{};
     FrustumPlanes m_frustum{};

@@ -3,6 +3,12 @@
 
 #include "platform/device.h"
 
+#include <string_view>
+
+// The inside of the window, which the picture fills.
+constexpr int g_iClientWidth = PICTURE_WIDTH;
+constexpr int g_iClientHeight = PICTURE_HEIGHT;
+
 enum RenderInitError
 {
     RENDER_ERROR_NONE = 0,
@@ -16,7 +22,36 @@ enum RenderInitError
 
 inline RenderInitError g_iRenderInitError = RENDER_ERROR_NONE;
 
-// Null before InitRenderDevice has succeeded and after ReleaseRenderDevice.
+// Whether a device must transform and light in hardware: for all vertices, for some, or for none.
+enum class VertexProcessing
+{
+    PureHardware,
+    Hardware,
+    Mixed,
+    Software,
+};
+
+// Owns the device. Every texture and mesh must be gone before it is released.
+class RenderDevice
+{
+public:
+    // Whether the desktop can show the picture. On failure g_iRenderInitError holds the reason, as after CreateDevice.
+    bool Create();
+    bool CreateDevice(DeviceType type, VertexProcessing processing);
+    void Release() { m_pDevice.reset(); }
+
+    Device* GetDevice() const { return m_pDevice.get(); }
+
+    // A file that cannot be written is skipped.
+    void WriteCapsReport(std::string_view path) const;
+
+private:
+    std::unique_ptr<Device> m_pDevice;
+};
+
+inline std::unique_ptr<RenderDevice> g_pRenderDevice;
+
+// Null before InitDirect3D has created it and after ReleaseRenderDevice.
 inline Device* g_pDevice = nullptr;
 
 // Whether the device can light, and whether figures are drawn with the alpha test.
@@ -25,7 +60,10 @@ inline bool g_bAlphaTestGreaterEqual = false;
 
 // Creates the device on the main window, sets the globals above, writes the capability report and shows the window.
 // On failure g_iRenderInitError holds the reason.
-bool InitRenderDevice();
+bool InitDirect3D();
 
-// Every texture and mesh must be gone by now. Does nothing without a device.
+// Clears the picture to black; false without a device.
+bool Init2DGraphics();
+
+// Does nothing without a device.
 void ReleaseRenderDevice();

@@ -18,7 +18,6 @@ namespace
 constexpr int WATER_TEXTURE_COUNT = 16;
 
 // The effect image holds the particle frames and the damage-number glyphs side by side.
-constexpr int EFFECT_TEXTURE = 0;
 constexpr float EFFECT_IMAGE_SIZE = 512;
 
 struct Cell
@@ -76,16 +75,16 @@ void CreateWaterSurfaces()
     if (!g_bEnableWave)
         return;
     for (int frame = 0; frame < WATER_TEXTURE_COUNT; ++frame)
-        g_pWater->LoadTexture(TexturePath(Format("Water%02d", frame)), frame);
-    g_pSwamp->LoadTexture(TexturePath("Swamp"), 0);
+        LoadTextureInto(*g_pWater, TexturePath(Format("Water%02d", frame)), frame);
+    LoadTextureInto(*g_pSwamp, TexturePath("Swamp"), 0);
 }
 
 void CreateParticleSystem()
 {
     g_pParticleSystem = std::make_unique<ParticleSystem>();
-    g_pParticleSystem->LoadTexture(TexturePath("Effect"), PixelFormat::A8R8G8B8, EFFECT_TEXTURE);
+    LoadTextureInto(*g_pParticleSystem, TexturePath("Effect"), PARTICLE_TEXTURE_EFFECT);
     for (int frame = 0; const Cell& cell : PARTICLE_FRAMES)
-        g_pParticleSystem->SetFrameUV(EFFECT_TEXTURE, frame++, cell.width, cell.height, cell.left, cell.top);
+        g_pParticleSystem->SetFrameUV(PARTICLE_TEXTURE_EFFECT, frame++, cell.width, cell.height, cell.left, cell.top);
 }
 
 } // namespace

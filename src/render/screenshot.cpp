@@ -49,7 +49,7 @@ void AppendPlaneLine(std::string& file, std::span<const u32> row, int shift)
     }
 }
 
-std::string PictureAsPcx()
+std::string ScreenshotFile()
 {
     std::vector<u32> pixels(size_t{PICTURE_WIDTH} * PICTURE_HEIGHT);
     g_pDevice->ReadTarget(pixels);
@@ -72,7 +72,7 @@ bool SaveScreenshotPcx()
     {
         const GamePath path = Format("%s\\Cap\\Cap%d.pcx", g_szBaseDir, number);
         if (!FileSize(path))
-            return SaveFile(path, PictureAsPcx());
+            return SaveFile(path, ScreenshotFile());
     }
     return false;
 }

@@ -3,32 +3,29 @@
 #include "common/angles.h"
 #include "render/render_device.h"
 
-SpriteLife::SpriteLife(int frames, Fades fades, const Colour& start, const Colour& end)
-    : m_frames(frames), m_fades(fades), m_start(start), m_end(end)
-{
-}
-
 bool SpriteLife::Advance()
 {
-    if (m_age >= m_frames)
+    if (m_iAge >= m_iLife)
         return false;
-    ++m_age;
+    ++m_iAge;
     return true;
 }
 
 u32 SpriteLife::PackedColour() const
 {
-    const auto ramp = [progress = Progress()](float start, float end) { return start + (end - start) * progress; };
-    return PackColour({ramp(m_start.r, m_end.r), ramp(m_start.g, m_end.g), ramp(m_start.b, m_end.b),
-                       ramp(m_start.a, m_end.a) * FadeFactor()});
+    const Colour& start = m_afStartColour;
+    const Colour& end = m_afEndColour;
+    const auto ramp = [progress = Progress()](float from, float to) { return from + (to - from) * progress; };
+    return PackColour(
+        {ramp(start.r, end.r), ramp(start.g, end.g), ramp(start.b, end.b), ramp(start.a, end.a) * FadeFactor()});
 }
 
 float SpriteLife::FadeFactor() const
 {
-    if (m_age < m_fades.in)
-        return static_cast<float>(m_age) / static_cast<float>(m_fades.in);
-    if (const int left = m_frames - m_age; left < m_fades.out)
-        return static_cast<float>(left) / static_cast<float>(m_fades.out);
+    if (m_iAge < m_iFadeIn)
+        return static_cast<float>(m_iAge) / static_cast<float>(m_iFadeIn);
+    if (const int left = m_iLife - m_iAge; left < m_iFadeOut)
+        return static_cast<float>(left) / static_cast<float>(m_iFadeOut);
     return 1;
 }
 

@@ -7,25 +7,34 @@ class SpriteLife
 {
 public:
     SpriteLife() = default;
-    SpriteLife(int frames, Fades fades, const Colour& start, const Colour& end);
+
+    // From the recipe of a particle or of a number.
+    template <typename Desc>
+    explicit SpriteLife(const Desc& desc)
+        : m_iLife(RandomInRange(desc.m_iLifeMin, desc.m_iLifeMax)), m_iFadeIn(desc.m_iFadeIn),
+          m_iFadeOut(desc.m_iFadeOut), m_afStartColour(desc.m_afStartColour),
+          m_afEndColour(desc.m_afEndColour.value_or(desc.m_afStartColour))
+    {
+    }
 
     // Ages by one frame; false once all its frames have been shown.
     bool Advance();
 
-    int Age() const { return m_age; }
+    int Age() const { return m_iAge; }
 
     // These two are defined once Advance has answered true.
-    float Progress() const { return static_cast<float>(m_age) / static_cast<float>(m_frames); }
+    float Progress() const { return static_cast<float>(m_iAge) / static_cast<float>(m_iLife); }
     u32 PackedColour() const;
 
 private:
     float FadeFactor() const;
 
-    int m_frames = 0;
-    int m_age = 0;
-    Fades m_fades;
-    Colour m_start;
-    Colour m_end;
+    int m_iLife = 0;
+    int m_iAge = 0;
+    int m_iFadeIn = 0;
+    int m_iFadeOut = 0;
+    Colour m_afStartColour;
+    Colour m_afEndColour;
 };
 
 // Turns a quad in the y-z plane toward a camera with these angles.

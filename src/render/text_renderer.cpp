@@ -90,8 +90,8 @@ void SetLineStates(RenderState& state)
 
 void TextRenderer::AgeCache()
 {
-    for (TextCacheEntry& entry : m_cache)
-        entry.age = std::max(0, entry.age - 1);
+    for (TextCacheEntry& entry : m_pCache)
+        entry.m_iAge = std::max(0, entry.m_iAge - 1);
 }
 
 // How a text is cut into lines is not part of its key: drawn once split and once wrapped, it keeps its first shape.
@@ -108,39 +108,36 @@ TextRenderer::TextCacheEntry* TextRenderer::FindOrRender(const Look& look, std::
     TextCacheEntry* entry = PickSlot();
     if (!entry)
         return nullptr;
-    entry->look = look;
-    entry->age = FRESH_AGE;
+    entry->m_look = look;
+    entry->m_iAge = FRESH_AGE;
     const bool rendered = Render(*entry, cutIntoLines(text));
-    entry->text = rendered ? text : "";
+    entry->m_szText = rendered ? text : "";
     return rendered ? entry : nullptr;
 }
 
 int TextRenderer::DrawText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, std::string_view text)
 {
-    return DrawEntry(FindOrRender({m_font, style, colour, shadow}, text, SplitLines), {x, y}, alpha);
+    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, text, SplitLines), {x, y}, alpha);
 }
 
 int TextRenderer::DrawWrappedText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int lineBytes,
                                   int maxLines, std::string_view text)
 {
     const auto wrap = [=](std::string_view whole) { return FillLines(lineBytes, maxLines, whole); };
-    return DrawEntry(FindOrRender({m_font, style, colour, shadow}, text, wrap), {x, y}, alpha);
+    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, text, wrap), {x, y}, alpha);
 }
 
 int TextRenderer::DrawTextLine(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int line,
                                std::string_view text)
 {
-    TextCacheEntry* entry = FindOrRender({m_font, style, colour, shadow}, text, SplitLines);
-    if (!entry || line < 0 || line >= entry->lineCount)
-        return NO_TEXT_ENTRY;
-    return DrawBand(*entry, line * m_font->CellHeight(), m_font->CellHeight() + BOX_MARGINS, {x, y}, alpha);
+    return DrawEntryLine(FindOrRender({m_pFont, style, colour, shadow}, text, SplitLines), line, {x, y}, alpha);
 }
 
 TextRenderer::TextCacheEntry* TextRenderer::FindCached(const Look& look, std::string_view text)
 {
-    for (TextCacheEntry& entry : m_cache)
+    for (TextCacheEntry& entry : m_pCache)
     {
-        if (entry.text == text && entry.look == look)
+        if (entry.m_szText == text && entry.m_look == look)
             return &entry;
     }
     return nullptr;
@@ -149,11 +146,11 @@ TextRenderer::TextCacheEntry* TextRenderer::FindCached(const Look& look, std::st
 TextRenderer::TextCacheEntry* TextRenderer::PickSlot()
 {
     TextCacheEntry* stalest = nullptr;
-    for (TextCacheEntry& entry : m_cache)
+    for (TextCacheEntry& entry : m_pCache)
     {
-        if (entry.text.Empty() || entry.age == 0)
+        if (entry.m_szText.Empty() || entry.m_iAge == 0)
             return &entry;
-        if (entry.age < (stalest ? stalest->age : PROTECTED_AGE))
+        if (entry.m_iAge < (stalest ? stalest->m_iAge : PROTECTED_AGE))
             stalest = &entry;
     }
     return stalest;
@@ -161,26 +158,31 @@ TextRenderer::TextCacheEntry* TextRenderer::PickSlot()
 
 bool TextRenderer::Render(TextCacheEntry& entry, const TextLines& lines)
 {
-    const Look& look = entry.look;
+    const Look& look = entry.m_look;
     const int longest = lines.LongestLength();
-    entry.lineCount = lines.Count();
-    entry.width = longest * look.font->CellWidth() + BOX_MARGINS;
-    entry.height = lines.Count() * look.font->CellHeight() + BOX_MARGINS;
+    entry.m_nLines = lines.Count();
+    entry.m_iPixelWidth = longest * look.m_pFont->CellWidth() + BOX_MARGINS;
+    entry.m_iPixelHeight = lines.Count() * look.m_pFont->CellHeight() + BOX_MARGINS;
     const bool drawable = longest > 0 && longest <= LONGEST_LINE && lines.Count() < MAX_TEXT_LINES &&
-                          entry.width <= LARGEST_BOX && entry.height <= LARGEST_BOX;
-    if (!drawable || !FitTexture(entry.texture, entry.width, entry.height))
+                          entry.m_iPixelWidth <= LARGEST_BOX && entry.m_iPixelHeight <= LARGEST_BOX;
+    if (!drawable || !FitTexture(entry.m_pTexture, entry.m_iPixelWidth, entry.m_iPixelHeight))
         return false;
 
-    m_pixels.assign(static_cast<size_t>(entry.texture->Width()) * entry.texture->Height(), 0);
-    const Bitmap bitmap{m_pixels, entry.texture->Width()};
+    m_pBits.assign(static_cast<size_t>(entry.m_pTexture->Width()) * entry.m_pTexture->Height(), 0);
+    const Bitmap bitmap{m_pBits, entry.m_pTexture->Width()};
     for (int i = 0; i < lines.Count(); ++i)
     {
-        const int top = i * look.font->CellHeight();
-        bitmap.Write(*look.font, lines[i], top, ShadowOffsets(look.style), look.shadow);
-        bitmap.Write(*look.font, lines[i], top, {&TEXT_OFFSET, 1}, look.colour);
+        const int top = i * look.m_pFont->CellHeight();
+        bitmap.Write(*look.m_pFont, lines[i], top, ShadowOffsets(look.m_iStyle), look.m_dwShadowColour);
+        bitmap.Write(*look.m_pFont, lines[i], top, {&TEXT_OFFSET, 1}, look.m_dwColour);
     }
-    entry.texture->Upload(0, {reinterpret_cast<const u8*>(m_pixels.data()), m_pixels.size() * sizeof(u32)});
+    Upload(entry);
     return true;
+}
+
+void TextRenderer::Upload(TextCacheEntry& entry) const
+{
+    entry.m_pTexture->Upload(0, {reinterpret_cast<const u8*>(m_pBits.data()), m_pBits.size() * sizeof(u32)});
 }
 
 int TextRenderer::DrawEntry(TextCacheEntry* entry, Point pos, int alpha)
@@ -191,29 +193,37 @@ int TextRenderer::DrawEntry(TextCacheEntry* entry, Point pos, int alpha)
     state.stage[0].Combine(StageOp::Modulate, StageOp::Modulate);
     state.alphaBlend = true;
     state.colourVertex = true;
-    return DrawBand(*entry, 0, entry->height, pos, alpha);
+    return DrawBand(*entry, 0, entry->m_iPixelHeight, pos, alpha);
+}
+
+int TextRenderer::DrawEntryLine(TextCacheEntry* entry, int line, Point pos, int alpha)
+{
+    if (!entry || line < 0 || line >= entry->m_nLines)
+        return NO_TEXT_ENTRY;
+    const int cellHeight = entry->m_look.m_pFont->CellHeight();
+    return DrawBand(*entry, line * cellHeight, cellHeight + BOX_MARGINS, pos, alpha);
 }
 
 int TextRenderer::DrawBand(TextCacheEntry& entry, int top, int height, Point pos, int alpha)
 {
     SetLineStates(g_pDevice->state);
-    entry.age = std::min(entry.age + AGE_PER_DRAW, FRESH_AGE);
+    entry.m_iAge = std::min(entry.m_iAge + AGE_PER_DRAW, FRESH_AGE);
 
-    const Rect allowed{0, 0, PICTURE_WIDTH - 1 - entry.width, PICTURE_HEIGHT - 1 - height};
+    const Rect allowed{0, 0, PICTURE_WIDTH - 1 - entry.m_iPixelWidth, PICTURE_HEIGHT - 1 - height};
     if (allowed.Contains(pos))
     {
         // Each pixel reads the very middle of its texel, however long the line.
-        const auto u = [&](int x) { return (x + 0.5f) / entry.texture->Width(); };
-        const auto v = [&](int y) { return (y + 0.5f) / entry.texture->Height(); };
+        const auto u = [&](int x) { return (x + 0.5f) / entry.m_pTexture->Width(); };
+        const auto v = [&](int y) { return (y + 0.5f) / entry.m_pTexture->Height(); };
         ScreenQuad quad;
-        PlaceQuad(quad, pos.x, pos.y, entry.width, height);
-        SetQuadUv(quad, {u(0), v(top), u(entry.width), v(top + height)});
+        PlaceQuad(quad, pos.x, pos.y, entry.m_iPixelWidth, height);
+        SetQuadUv(quad, {u(0), v(top), u(entry.m_iPixelWidth), v(top + height)});
         SetQuadColour(quad, WhiteWithAlpha(std::max(alpha, 0)));
 
         const Texture* saved = g_pDevice->GetTexture(0);
-        g_pDevice->SetTexture(0, entry.texture.get());
+        g_pDevice->SetTexture(0, entry.m_pTexture.get());
         g_pDevice->DrawQuad(quad);
         g_pDevice->SetTexture(0, saved);
     }
-    return static_cast<int>(&entry - m_cache.data());
+    return static_cast<int>(&entry - m_pCache.data());
 }

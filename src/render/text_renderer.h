@@ -27,8 +27,8 @@ public:
     static constexpr int CACHE_SIZE = 64;
 
     // The font must outlive its selection.
-    explicit TextRenderer(const Font& font) : m_font(&font) {}
-    void SelectFont(const Font& font) { m_font = &font; }
+    explicit TextRenderer(const Font& font) : m_pFont(&font) {}
+    void SelectFont(const Font& font) { m_pFont = &font; }
 
     // Once per frame, before anything is drawn.
     void AgeCache();
@@ -46,23 +46,23 @@ public:
 private:
     struct Look
     {
-        const Font* font = nullptr;
-        TextStyle style = TEXT_STYLE_PLAIN;
-        u32 colour = 0;
-        u32 shadow = 0;
+        const Font* m_pFont = nullptr;
+        TextStyle m_iStyle = TEXT_STYLE_PLAIN;
+        u32 m_dwColour = 0;
+        u32 m_dwShadowColour = 0;
 
         bool operator==(const Look&) const = default;
     };
 
     struct TextCacheEntry
     {
-        std::unique_ptr<Texture> texture;
-        Look look;
-        int age = 0;
-        int lineCount = 0;
-        int width = 0;
-        int height = 0;
-        FixedText<MAX_TEXT_BYTES + 1> text; // empty when the entry is free
+        std::unique_ptr<Texture> m_pTexture;
+        Look m_look;
+        int m_iAge = 0;
+        int m_nLines = 0;
+        int m_iPixelWidth = 0;
+        int m_iPixelHeight = 0;
+        FixedText<MAX_TEXT_BYTES + 1> m_szText; // empty when the entry is free
     };
 
     template <typename CutIntoLines>
@@ -70,12 +70,14 @@ private:
     TextCacheEntry* FindCached(const Look& look, std::string_view text);
     TextCacheEntry* PickSlot();
     bool Render(TextCacheEntry& entry, const TextLines& lines);
+    void Upload(TextCacheEntry& entry) const;
     int DrawEntry(TextCacheEntry* entry, Point pos, int alpha);
+    int DrawEntryLine(TextCacheEntry* entry, int line, Point pos, int alpha);
     int DrawBand(TextCacheEntry& entry, int top, int height, Point pos, int alpha);
 
-    const Font* m_font;
-    std::array<TextCacheEntry, CACHE_SIZE> m_cache;
-    std::vector<u32> m_pixels;
+    const Font* m_pFont;
+    std::array<TextCacheEntry, CACHE_SIZE> m_pCache;
+    std::vector<u32> m_pBits; // of the text being rendered
 };
 
 inline std::unique_ptr<TextRenderer> g_pTextRenderer;

@@ -6,58 +6,77 @@
 
 #include <algorithm>
 
-namespace
-{
-
-std::optional<Image> LoadByExtension(std::string_view path, PixelFormat format)
-{
-    if (path.ends_with("tga"))
-        return LoadTgaImage(path, format);
-    if (path.ends_with("txb"))
-        return LoadTxbImage(path, format);
-    if (path.ends_with("bmp"))
-        return LoadBmpImage(path);
-    if (path.ends_with("pcx"))
-        return LoadPcxImage(path, format);
-    return std::nullopt;
-}
-
-} // namespace
-
 int TextureManager::Load(std::string_view path, PixelFormat format, TextureTag tag)
 {
-    const std::optional<Image> image = LoadByExtension(path, format);
-    return image ? Store(CreateTextureFrom(*image), tag) : NO_TEXTURE;
+    if (path.ends_with("tga"))
+        return LoadTga(path, format, tag);
+    if (path.ends_with("txb"))
+        return LoadTxb(path, format, tag);
+    if (path.ends_with("bmp"))
+        return LoadBmp(path, tag);
+    return path.ends_with("pcx") ? LoadPcx(path, format, tag) : NO_TEXTURE;
 }
 
 int TextureManager::LoadMipmapped(std::string_view path, PixelFormat format, TextureTag tag, int levels)
 {
-    if (!path.ends_with("tga") && !path.ends_with("txb"))
-        return NO_TEXTURE;
-    return Store(LoadTextureFile(path, format, levels), tag);
+    if (path.ends_with("tga"))
+        return LoadTgaMipmapped(path, format, tag, levels);
+    return path.ends_with("txb") ? LoadTxbMipmapped(path, format, tag, levels) : NO_TEXTURE;
+}
+
+int TextureManager::LoadTxb(std::string_view path, PixelFormat format, TextureTag tag)
+{
+    return Store(CreateTextureFrom(LoadTxbImage(path, format)), tag);
+}
+
+int TextureManager::LoadTga(std::string_view path, PixelFormat format, TextureTag tag)
+{
+    return Store(CreateTextureFrom(LoadTgaImage(path, format)), tag);
+}
+
+int TextureManager::LoadPcx(std::string_view path, PixelFormat format, TextureTag tag)
+{
+    return Store(CreateTextureFrom(LoadPcxImage(path, format)), tag);
+}
+
+int TextureManager::LoadBmp(std::string_view path, TextureTag tag)
+{
+    return Store(CreateTextureFrom(LoadBmpImage(path)), tag);
+}
+
+int TextureManager::LoadTxbMipmapped(std::string_view path, PixelFormat format, TextureTag tag, int levels)
+{
+    return Store(CreateTextureFrom(LoadTxbImage(path, format), levels), tag);
+}
+
+int TextureManager::LoadTgaMipmapped(std::string_view path, PixelFormat format, TextureTag tag, int levels)
+{
+    return Store(CreateTextureFrom(LoadTgaImage(path, format), levels), tag);
 }
 
 int TextureManager::Store(std::unique_ptr<Texture> texture, TextureTag tag)
 {
-    const auto slot = std::ranges::find_if(m_slots, [](const Slot& candidate) { return !candidate.texture; });
-    if (!texture || slot == m_slots.end())
+    const auto slot =
+        static_cast<int>(std::find(m_apTexture.begin(), m_apTexture.end(), nullptr) - m_apTexture.begin());
+    if (!texture || slot == SLOT_COUNT)
         return NO_TEXTURE;
-    *slot = {std::move(texture), tag};
-    return static_cast<int>(slot - m_slots.begin());
+    m_apTexture[slot] = std::move(texture);
+    m_aiTag[slot] = tag;
+    return slot;
 }
 
 void TextureManager::FreeTag(TextureTag tag)
 {
-    for (Slot& slot : m_slots)
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
     {
-        if (slot.tag == tag)
-            slot = {};
+        if (m_aiTag[slot] == tag)
+            m_apTexture[slot].reset();
     }
 }
 
 void TextureManager::FreeAll()
 {
-    m_slots = {};
+    m_apTexture = {};
 }
 
 bool TextureManager::Bind(int stage, int slot) const
@@ -86,5 +105,5 @@ int TextureManager::Height(int slot) const
 
 const Texture* TextureManager::TextureAt(int slot) const
 {
-    return InTable(m_slots, slot) ? m_slots[slot].texture.get() : nullptr;
+    return InTable(m_apTexture, slot) ? m_apTexture[slot].get() : nullptr;
 }

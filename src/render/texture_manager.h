@@ -41,16 +41,17 @@ public:
     int Height(int slot) const;
 
 private:
-    struct Slot
-    {
-        std::unique_ptr<Texture> texture;
-        TextureTag tag = TEXTURE_TAG_PERMANENT;
-    };
-
+    int LoadTxb(std::string_view path, PixelFormat format, TextureTag tag);
+    int LoadTga(std::string_view path, PixelFormat format, TextureTag tag);
+    int LoadPcx(std::string_view path, PixelFormat format, TextureTag tag);
+    int LoadBmp(std::string_view path, TextureTag tag);
+    int LoadTxbMipmapped(std::string_view path, PixelFormat format, TextureTag tag, int levels);
+    int LoadTgaMipmapped(std::string_view path, PixelFormat format, TextureTag tag, int levels);
     int Store(std::unique_ptr<Texture> texture, TextureTag tag);
     const Texture* TextureAt(int slot) const;
 
-    std::array<Slot, SLOT_COUNT> m_slots;
+    std::array<std::unique_ptr<Texture>, SLOT_COUNT> m_apTexture; // null in a free slot
+    std::array<TextureTag, SLOT_COUNT> m_aiTag{};
 };
 
 inline std::unique_ptr<TextureManager> g_pTextureManager;

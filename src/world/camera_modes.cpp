@@ -38,8 +38,8 @@ void AimCamera(const Vec3& orbitCentre, const Vec3& aim)
     const Vec3 offset = TransformCoord({-g_fCameraDistance, 0, 0}, RotationY(g_fCameraPitch) * RotationZ(g_fCameraYaw));
     g_vCameraEye = orbitCentre + offset;
     g_vCameraDir = aim - g_vCameraEye;
-    const Vec3 right = TransformCoord({g_vCameraDir.x, g_vCameraDir.y, 0}, RotationZ(-QUARTER_TURN));
-    g_pCamera->Place(g_vCameraEye, g_vCameraDir, right);
+    g_vCameraRight = TransformCoord({g_vCameraDir.x, g_vCameraDir.y, 0}, RotationZ(-QUARTER_TURN));
+    g_pCamera->Place(g_vCameraEye, g_vCameraDir, g_vCameraRight);
 
     g_fBillboardYaw = WrapAngle(g_fCameraYaw - PI);
     g_mBillboard = RotationY(-g_fCameraPitch) * RotationZ(g_fBillboardYaw);

@@ -45,7 +45,7 @@ public:
     {
         const float right = (2.0f * static_cast<float>(g_iCursorX) / (PICTURE_WIDTH - 1) - 1) / g_matProjection.m[0][0];
         const float up = (1 - 2.0f * static_cast<float>(g_iCursorY) / (PICTURE_HEIGHT - 1)) / g_matProjection.m[1][1];
-        const Mat4& toWorld = g_pCamera->InverseView();
+        const Mat4& toWorld = g_mInverseView;
         m_origin = toWorld.Row(3);
         m_direction = toWorld.Row(0) * right + toWorld.Row(1) * up - toWorld.Row(2);
     }

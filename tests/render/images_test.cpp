@@ -164,7 +164,7 @@ TEST_F(Textures, ASmallerLevelIsOpaqueWhereThreeOfFourPixelsAre)
 {
     // Two opaque reds in the left block, three in the right one.
     Save("./a.txb", Txb(2, Bytes(16).U32(0, 0xFC00FC00).U32(4, 0xFC00FC00).U16(12, 0xFC00), 4, 2));
-    const std::unique_ptr<Texture> texture = LoadTextureFile("a.txb", NARROW, 2);
+    const std::unique_ptr<Texture> texture = CreateTextureFrom(LoadTxbImage("a.txb", NARROW), 2);
     g_pDevice->SetTexture(0, texture.get());
     g_pDevice->state.cull = Cull::None;
     g_pDevice->state.stage[0].mipmaps = true;

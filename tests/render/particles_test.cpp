@@ -50,17 +50,25 @@ protected:
     {
         constexpr Vec2 TEXEL{410 / 512.0f, 284 / 512.0f};
         return {.m_bBillboard = true,
+                .m_bCustomUV = true,
                 .m_vPos = pos,
-                .m_iLife = {10, 10},
-                .m_iSize = {10, 10},
+                .m_iLifeMin = 10,
+                .m_iLifeMax = 10,
+                .m_iSizeMin = 10,
+                .m_iSizeMax = 10,
                 .m_afStartColour = colour,
-                .m_afCornerUV = QuadUv{TEXEL, TEXEL, TEXEL, TEXEL}};
+                .m_afCornerUV = {TEXEL, TEXEL, TEXEL, TEXEL}};
     }
 };
 
 TEST_F(Sprites, AParticleFadesInAndOutAndLivesExactlyItsFrames)
 {
-    Emit({.m_vPos = AHEAD, .m_iLife = {20, 20}, .m_iFade = {5, 5}, .m_afStartColour = WHITE});
+    Emit({.m_vPos = AHEAD,
+          .m_iLifeMin = 20,
+          .m_iLifeMax = 20,
+          .m_iFadeIn = 5,
+          .m_iFadeOut = 5,
+          .m_afStartColour = WHITE});
     std::vector<u32> alphas;
     while (Step() == 1)
         alphas.push_back(First().m_aVertex[0].colour >> 24);
@@ -74,16 +82,21 @@ TEST_F(Sprites, AParticleFadesInAndOutAndLivesExactlyItsFrames)
 
 TEST_F(Sprites, AChannelAboveOneStaysInItsPlaceAndALifeOfZeroIsNeverShown)
 {
-    Emit({.m_vPos = AHEAD, .m_iLife = {2, 2}, .m_afStartColour = {0, 2.5f, 0, 1}, .m_afEndColour = Colour{0, 0.5f, -1, 1}});
-    Emit({.m_vPos = AHEAD, .m_iFade = {5, 5}});
-    g_pDamageNumbers->Spawn({.m_vPos = AHEAD, .m_iFade = {5, 5}});
+    Emit({.m_vPos = AHEAD,
+          .m_iLifeMin = 2,
+          .m_iLifeMax = 2,
+          .m_afStartColour = {0, 2.5f, 0, 1},
+          .m_afEndColour = Colour{0, 0.5f, -1, 1}});
+    Emit({.m_vPos = AHEAD, .m_iFadeIn = 5, .m_iFadeOut = 5});
+    g_pDamageNumbers->Spawn({.m_vPos = AHEAD, .m_iFadeIn = 5, .m_iFadeOut = 5});
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(First().m_aVertex[0].colour, 0xFF00FF00);
 }
 
 TEST_F(Sprites, OnlyWhatHasRoomAndATextureIsEmitted)
 {
-    for (const ParticleDesc& desc : {ParticleDesc{.m_iTexture = -1}, {.m_iTexture = 32}, {.m_iTexture = 5}, {.m_iFrame = 32}})
+    for (const ParticleDesc& desc :
+         {ParticleDesc{.m_iTexture = -1}, {.m_iTexture = 32}, {.m_iTexture = 5}, {.m_iFrame = 32}})
         EXPECT_EQ(g_pParticleSystem->Spawn(desc), 1);
     EXPECT_EQ(g_pParticleSystem->Spawn({.m_nCount = 198}), 0);
     EXPECT_EQ(g_pParticleSystem->Spawn({.m_nCount = 5}), 3);
@@ -94,18 +107,27 @@ TEST_F(Sprites, EachKindOfMotionEndsWhereItShould)
     static Vec3 followed;
     const std::pair<ParticleDesc, Vec3> cases[] = {
         {{.m_vPos = {1, 0, 0}, .m_vVelocity = {1, 0, 0}, .m_vAccel = {0, 0, -1}}, {5, 0, -10}},
-        {{.m_pvAttach = &followed, .m_vPos = {0, 0, 1}, .m_vVelocity = {0, 0, 1}}, {7, 8, 5}},
-        {{.m_curve = HermiteCurve{.start = {1, 1, 1}, .startTangent = {9, 0, 0}, .end = {2, 3, 4}}}, {2, 3, 4}},
+        {{.m_bAttached = true, .m_pvAttach = &followed, .m_vPos = {0, 0, 1}, .m_vVelocity = {0, 0, 1}}, {7, 8, 5}},
+        {{.m_bHermite = true,
+          .m_vHermiteStart = {1, 1, 1},
+          .m_vHermiteStartTangent = {9, 0, 0},
+          .m_vHermiteEnd = {2, 3, 4}},
+         {2, 3, 4}},
         {{.m_vAttractPoint = {0, 100, 0}, .m_iAttractForce = 50}, {0, 5, 0}},
-        {{.m_orbit = ParticleOrbit{.offset = {3, 0, 0}, .spin = {0, 0, PI / 8}}}, {0, 3, 0}},
-        {{.m_avCorner = QuadCorners{{{0, 1, 0}}}, .m_avCornerStep = {{{0, 0.5f, 0}}}, .m_matTransform = RotationX(PI / 2)},
+        {{.m_bOrbit = true, .m_vOrbitOffset = {3, 0, 0}, .m_vOrbitSpin = {0, 0, PI / 8}}, {0, 3, 0}},
+        {{.m_bUseMatrix = true,
+          .m_bCustomQuad = true,
+          .m_bMoveCorners = true,
+          .m_avCorner = {{{0, 1, 0}}},
+          .m_avCornerStep = {{{0, 0.5f, 0}}},
+          .m_matTransform = RotationX(PI / 2)},
          {0, 0, 3}},
     };
     for (auto [desc, end] : cases)
     {
         g_pParticleSystem->Clear();
         followed = {};
-        desc.m_iLife = {4, 4};
+        desc.m_iLifeMin = desc.m_iLifeMax = 4;
         Emit(desc);
         followed = {7, 8, 0};
         Step(4);
@@ -130,7 +152,7 @@ TEST_F(Sprites, AFullPoolWithOneStateIsOneDraw)
 {
     ParticleDesc swarm = Solid(AHEAD, WHITE);
     swarm.m_nCount = MAX_PARTICLES;
-    swarm.m_iPosJitter = {50, 50};
+    swarm.m_iPosJitterMin = swarm.m_iPosJitterMax = 50;
     Emit(swarm);
     ASSERT_EQ(Step(), 200);
 
@@ -145,8 +167,13 @@ TEST_F(Sprites, ANumberShowsItsClampedDigitsCentredFromLeftToRight)
     for (const auto& [value, text] : {std::pair{407, "407"}, {0, "0"}, {-5, "0"}, {1'000'000, "999999"}})
     {
         g_pDamageNumbers->Clear();
-        g_pDamageNumbers->Spawn(
-            {.m_bBillboard = true, .m_iValue = value, .m_vPos = AHEAD, .m_iLife = {5, 5}, .m_iScale = {40, 40}});
+        g_pDamageNumbers->Spawn({.m_bBillboard = true,
+                                 .m_iValue = value,
+                                 .m_vPos = AHEAD,
+                                 .m_iLifeMin = 5,
+                                 .m_iLifeMax = 5,
+                                 .m_iScaleMin = 40,
+                                 .m_iScaleMax = 40});
         ASSERT_EQ(Step(), 1);
 
         std::string shown;
@@ -160,8 +187,11 @@ TEST_F(Sprites, ANumberShowsItsClampedDigitsCentredFromLeftToRight)
 
 TEST_F(Sprites, ScaleKeysRunInOrderAndThenStop)
 {
-    g_pDamageNumbers->Spawn({.m_iLife = {9, 9},
-                             .m_iScale = {20, 20},
+    g_pDamageNumbers->Spawn({.m_bScaleKeys = true,
+                             .m_iLifeMin = 9,
+                             .m_iLifeMax = 9,
+                             .m_iScaleMin = 20,
+                             .m_iScaleMax = 20,
                              .m_aScaleKey = {{{SCALE_KEY_UNTIL_ABOVE, 4, 1},
                                               {SCALE_KEY_WHILE_EQUAL, 4, 0.5f},
                                               {SCALE_KEY_UNTIL_BELOW, 3, -2},
@@ -179,8 +209,10 @@ TEST_F(Sprites, TheNewestNumberLiesOnTopEvenFromFartherAway)
     {
         g_pDamageNumbers->Spawn({.m_bBillboard = true,
                                  .m_vPos = {0, distance, 0},
-                                 .m_iLife = {9, 9},
-                                 .m_iScale = {40, 40},
+                                 .m_iLifeMin = 9,
+                                 .m_iLifeMax = 9,
+                                 .m_iScaleMin = 40,
+                                 .m_iScaleMax = 40,
                                  .m_afStartColour = colour});
         Step();
     };

@@ -16,7 +16,7 @@ protected:
     {
         ASSERT_TRUE(StartWindowSystem(false));
         ASSERT_TRUE(OpenMainWindow("Device test"));
-        ASSERT_TRUE(InitRenderDevice());
+        ASSERT_TRUE(InitDirect3D());
     }
 
     ~DeviceTest() override

@@ -38,7 +38,7 @@ sample::MapChunk BumpyStrip(int firstRow, float lift)
 }
 
 // Meets the plane of every triangle, then asks on which side of its edges the point lies.
-double ReferenceDistance(const MapGeometry& map, const Vec3& origin, const Vec3& dir)
+double ReferenceDistance(const MapGeometryFile& map, const Vec3& origin, const Vec3& dir)
 {
     double best = NO_GROUND;
     for (const TerrainChunk& chunk : map.floor)
@@ -62,7 +62,11 @@ double ReferenceDistance(const MapGeometry& map, const Vec3& origin, const Vec3&
 class MapGeometryTest : public testing::Test
 {
 protected:
-    MapGeometryTest() { LoadMessageTexts("Data\\Message.txt"); ResetErrorLog("Error.Log"); }
+    MapGeometryTest()
+    {
+        LoadMessageTexts("Data\\Message.txt");
+        ResetErrorLog("Error.Log");
+    }
 
     GameFolder folder;
 };
@@ -73,7 +77,7 @@ TEST_F(MapGeometryTest, GroundQueriesAgreeWithBruteForceOnFacesEdgesAndVertices)
     sample::MapFile file{.floor = {BumpyStrip(0, 0), BumpyStrip(4, 0), BumpyStrip(2, 20), BumpyStrip(3, 40)}};
     for (auto& triangle : file.floor.back().triangles)
         std::swap(triangle[0], triangle[1]);
-    const MapGeometry map = ParseMapGeometry(sample::GeometryFile(file)).value();
+    const MapGeometryFile map = ParseMapGeometry(sample::GeometryFile(file)).value();
     const FloorIndex index(map.floor);
 
     std::vector<Vec3> points;
@@ -115,7 +119,7 @@ TEST_F(MapGeometryTest, WildBoundsAndPointsDoNotHideTheRestOfTheFloor)
         {
             sample::Bytes file = sample::GeometryFile({.floor = {Square(1), BumpyStrip(0, 0)}});
             file.F32(FIRST_CHUNK + 52 + field, wild).F32(FIRST_TRIANGLE_OF_A_SQUARE + field, wild);
-            const MapGeometry map = ParseMapGeometry(file).value();
+            const MapGeometryFile map = ParseMapGeometry(file).value();
             const FloorIndex index(map.floor);
             EXPECT_TRUE(index.FindHit({420, 305, 500}).Found()) << wild;
             EXPECT_EQ(index.DropDistance({wild, wild, 500}), NO_GROUND);
@@ -152,7 +156,7 @@ TEST_F(MapGeometryTest, ARejectedChunkIsSteppedOver)
     bytes.U32(FIRST_TRIANGLE_OF_A_SQUARE + 20, 4);
     bytes.U16(bytes.size() - 2, 1); // the high half of an index counts for nothing
 
-    const MapGeometry map = ParseMapGeometry(bytes).value();
+    const MapGeometryFile map = ParseMapGeometry(bytes).value();
     const FloorIndex index(map.floor);
     EXPECT_EQ(index.FindHit({8, 8, 10}).chunk, 2u);
     EXPECT_EQ(index.DropDistance({8, 8, 2.5f}), 0.5f);
@@ -170,7 +174,7 @@ TEST_F(MapGeometryTest, ATextureNameLosesItsFolderAndExtension)
 TEST_F(MapGeometryTest, NormalsWeighTrianglesByTheirAngles)
 {
     const sample::MapChunk fold{0, false, {{0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {0, 1, 1}}, {{0, 1, 2}, {0, 2, 3}}};
-    const MapGeometry map = ParseMapGeometry(sample::GeometryFile({.objects = {fold}})).value();
+    const MapGeometryFile map = ParseMapGeometry(sample::GeometryFile({.objects = {fold}})).value();
     EXPECT_LT(Length(map.objects[0].vertices[0].normal - Vec3{0.447214f, 0, 0.894427f}), 1e-5);
     EXPECT_LT(Length(map.objects[0].vertices[2].normal - Vec3{0.764182f, 0, 0.645001f}), 1e-5);
 }

@@ -16,8 +16,8 @@ u32 Mean8888(const Block& block)
     return Argb(channel(3), channel(2), channel(1), channel(0));
 }
 
-// Transparent black unless at least three of the four are opaque.
-u32 Mean1555(const Block& block, bool hasAlpha)
+// Transparent black unless at least three of the four have their top bit set.
+u32 Mean1555(const Block& block)
 {
     const auto sum = [&](int shift, u32 mask)
     {
@@ -27,7 +27,7 @@ u32 Mean1555(const Block& block, bool hasAlpha)
         return total;
     };
     const auto channel = [&](int shift) { return sum(shift, 31) / 4 << 3; };
-    return hasAlpha && sum(15, 1) <= 2 ? 0 : Argb(255, channel(10), channel(5), channel(0));
+    return sum(15, 1) <= 2 ? 0 : Argb(255, channel(10), channel(5), channel(0));
 }
 
 Image Halved(const Image& source)
@@ -44,7 +44,7 @@ Image Halved(const Image& source)
     {
         const u8* first = &source.pixels[2 * (y * stride + x * pixelSize)];
         const Block block{first, first + right, first + down, first + down + right};
-        return pixelSize == 4 ? Mean8888(block) : Mean1555(block, source.format == PixelFormat::A1R5G5B5);
+        return pixelSize == 4 ? Mean8888(block) : Mean1555(block);
     };
     FillImage(half, 1, meanAt);
     return half;
@@ -52,26 +52,22 @@ Image Halved(const Image& source)
 
 } // namespace
 
-std::unique_ptr<Texture> CreateTextureFrom(const Image& image, int levels)
+std::unique_ptr<Texture> CreateTextureFrom(const std::optional<Image>& image, int levels)
 {
-    std::unique_ptr<Texture> texture = g_pDevice->CreateTexture(image.width, image.height, image.format, levels);
+    if (!image)
+        return nullptr;
+    std::unique_ptr<Texture> texture = g_pDevice->CreateTexture(image->width, image->height, image->format, levels);
     if (!texture)
         return nullptr;
 
-    texture->Upload(0, image.pixels);
+    texture->Upload(0, image->pixels);
     Image smaller;
     for (int level = 1; level < texture->Levels(); ++level)
     {
-        smaller = Halved(level == 1 ? image : smaller);
+        smaller = Halved(level == 1 ? *image : smaller);
         texture->Upload(level, smaller.pixels);
     }
     return texture;
-}
-
-std::unique_ptr<Texture> LoadTextureFile(std::string_view path, PixelFormat format, int levels)
-{
-    const std::optional<Image> image = path.ends_with("tga") ? LoadTgaImage(path, format) : LoadTxbImage(path, format);
-    return image ? CreateTextureFrom(*image, levels) : nullptr;
 }
 
 GamePath TexturePath(std::string_view name)

@@ -83,7 +83,7 @@ void LoadCommonTexture(int& slot, std::string_view name, PixelFormat format)
 
 bool HasPalette(std::string_view path)
 {
-    if (g_szTextureExt == "tga")
+    if (TexturesAreTga())
         return ReadTgaHeader(path).value_or(TgaHeader{}).type == TGA_TYPE_COLOUR_MAPPED;
     return ReadTxbHeader(path).value_or(TxbHeader{}).kind == TXB_KIND_INDEXED;
 }
@@ -145,7 +145,7 @@ void LoadEffectSprites(int slot, std::string_view name)
     const GamePath path = ImagePath("Effect", name);
     LoadTexture(sheet->texture, path, PixelFormat::A8R8G8B8, TEXTURE_TAG_MODEL);
     if (slot == BOLT_EFFECT_SLOT)
-        g_pParticleSystem->LoadTexture(path, PixelFormat::A8R8G8B8, slot);
+        LoadTextureInto(*g_pParticleSystem, path, slot);
     LoadSet(sheet->set, name, EFFECT_SET);
 }
 

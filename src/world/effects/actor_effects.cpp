@@ -29,45 +29,33 @@ void EmitGlows(ParticleDesc desc)
     desc.m_bBillboard = desc.m_bAdditive = desc.m_bRandomAngle = true;
     desc.m_iFrame = FRAME_GLOW;
     desc.m_iSpinRange = 10;
-    desc.m_iFade = {5, 5};
+    desc.m_iFadeIn = desc.m_iFadeOut = 5;
     Emit(desc);
 }
 
+// clang-format off
 void SpawnGoldenGlow(const Vec3& pos)
 {
-    EmitGlows({.m_nCount = 30,
-               .m_vPos = pos,
-               .m_vVelocity = {0, 0, 0.005f},
-               .m_vAccel = {0, 0, 0.005f},
-               .m_iVelJitter = {10, 25},
-               .m_iPosJitter = {10, 25},
-               .m_iLife = {50, 100},
-               .m_iSize = {15, 40},
-               .m_iSizeGrow = -5,
+    EmitGlows({.m_nCount = 30, .m_vPos = pos, .m_vVelocity = {0, 0, 0.005f}, .m_vAccel = {0, 0, 0.005f},
+               .m_iVelJitterMin = 10, .m_iVelJitterMax = 25, .m_iPosJitterMin = 10, .m_iPosJitterMax = 25,
+               .m_iLifeMin = 50, .m_iLifeMax = 100, .m_iSizeMin = 15, .m_iSizeMax = 40, .m_iSizeGrow = -5,
                .m_afStartColour = GOLD});
 }
 
 void SpawnShrinkingGreenGlow(const Vec3& pos)
 {
-    EmitGlows({.m_nCount = 30,
-               .m_vPos = pos,
-               .m_vVelocity = {0, 0, 0.01f},
-               .m_iVelJitter = {10, 10},
-               .m_iPosJitter = {10, 25},
-               .m_iLife = {30, 60},
-               .m_iSize = {15, 40},
+    EmitGlows({.m_nCount = 30, .m_vPos = pos, .m_vVelocity = {0, 0, 0.01f},
+               .m_iVelJitterMin = 10, .m_iVelJitterMax = 10, .m_iPosJitterMin = 10, .m_iPosJitterMax = 25,
+               .m_iLifeMin = 30, .m_iLifeMax = 60, .m_iSizeMin = 15, .m_iSizeMax = 40,
                .m_iSizeGrow = -1 - RandomBelow(5),
                .m_afStartColour = GREEN});
 }
 
 void SpawnSwellingGreenGlow(const Vec3& pos)
 {
-    EmitGlows({.m_nCount = 30,
-               .m_vPos = pos,
-               .m_iVelJitter = {10, 10},
-               .m_iPosJitter = {3, 10},
-               .m_iLife = {30, 60},
-               .m_iSize = {5, 20},
+    EmitGlows({.m_nCount = 30, .m_vPos = pos,
+               .m_iVelJitterMin = 10, .m_iVelJitterMax = 10, .m_iPosJitterMin = 3, .m_iPosJitterMax = 10,
+               .m_iLifeMin = 30, .m_iLifeMax = 60, .m_iSizeMin = 5, .m_iSizeMax = 20,
                .m_iSizeGrow = 1 + RandomBelow(5),
                .m_afStartColour = GREEN});
 }
@@ -75,80 +63,52 @@ void SpawnSwellingGreenGlow(const Vec3& pos)
 void SpawnGoldenFountain(const Vec3& pos)
 {
     EmitGlows({.m_bDepthTest = true,
-               .m_nCount = 20,
-               .m_vPos = pos,
-               .m_vVelocity = {0, 0, 0.7f},
-               .m_vAccel = {0, 0, -0.05f},
-               .m_iVelJitter = {40, 60},
-               .m_iPosJitter = {2, 5},
-               .m_iLife = {30, 40},
-               .m_iSize = {20, 30},
+               .m_nCount = 20, .m_vPos = pos, .m_vVelocity = {0, 0, 0.7f}, .m_vAccel = {0, 0, -0.05f},
+               .m_iVelJitterMin = 40, .m_iVelJitterMax = 60, .m_iPosJitterMin = 2, .m_iPosJitterMax = 5,
+               .m_iLifeMin = 30, .m_iLifeMax = 40, .m_iSizeMin = 20, .m_iSizeMax = 30,
                .m_iSizeGrow = -1 - RandomBelow(5),
                .m_afStartColour = GOLD});
 }
 
 void SpawnLogoutGlow(const Vec3& pos)
 {
-    EmitGlows({.m_nCount = 30,
-               .m_vPos = pos,
-               .m_vVelocity = {0, 0, 0.4f},
-               .m_iVelJitter = {30, 40},
-               .m_iPosJitter = {10, 25},
-               .m_iLife = {40, 60},
-               .m_iSize = {5, 20},
-               .m_iSizeGrow = -1,
+    EmitGlows({.m_nCount = 30, .m_vPos = pos, .m_vVelocity = {0, 0, 0.4f},
+               .m_iVelJitterMin = 30, .m_iVelJitterMax = 40, .m_iPosJitterMin = 10, .m_iPosJitterMax = 25,
+               .m_iLifeMin = 40, .m_iLifeMax = 60, .m_iSizeMin = 5, .m_iSizeMax = 20, .m_iSizeGrow = -1,
                .m_afStartColour = {0.2f, 0.2f, 0.8f, 0.5f}});
 }
 
 void SpawnDustRing(const Vec3& pos)
 {
-    EmitRing({.m_bBillboard = true,
-              .m_bRandomAngle = true,
-              .m_iFrame = FRAME_SMOKE,
-              .m_vPos = pos,
-              .m_vVelocity = {0.8f, 0, 0},
-              .m_vAccel = {-0.02f, 0, 0},
-              .m_iLife = {40, 40},
-              .m_iSize = {30, 30},
-              .m_iSizeGrow = -1,
-              .m_iSpinRange = 15,
-              .m_iFade = {5, 20},
-              .m_afStartColour = {0.7f, 0.7f, 0.4f, 0.4f}});
+    EmitRing({.m_bBillboard = true, .m_bRandomAngle = true,
+              .m_iFrame = FRAME_SMOKE, .m_vPos = pos, .m_vVelocity = {0.8f, 0, 0}, .m_vAccel = {-0.02f, 0, 0},
+              .m_iLifeMin = 40, .m_iLifeMax = 40, .m_iSizeMin = 30, .m_iSizeMax = 30, .m_iSizeGrow = -1,
+              .m_iSpinRange = 15, .m_iFadeIn = 5, .m_iFadeOut = 20, .m_afStartColour = {0.7f, 0.7f, 0.4f, 0.4f}});
 }
 
 void SpawnSmokePuffs(const Vec3& pos)
 {
-    Emit({.m_bBillboard = true,
-          .m_bRandomAngle = true,
-          .m_iFrame = FRAME_SMOKE,
-          .m_nCount = 8,
-          .m_vPos = pos,
-          .m_iVelJitter = {10, 20},
-          .m_iLife = {35, 45},
-          .m_iSize = {20, 40},
-          .m_iSizeGrow = -1,
-          .m_iSpinRange = 15,
-          .m_iFade = {5, 20},
-          .m_afStartColour = {0.7f, 0.7f, 0.7f, 0.4f}});
+    Emit({.m_bBillboard = true, .m_bRandomAngle = true,
+          .m_iFrame = FRAME_SMOKE, .m_nCount = 8, .m_vPos = pos,
+          .m_iVelJitterMin = 10, .m_iVelJitterMax = 20,
+          .m_iLifeMin = 35, .m_iLifeMax = 45, .m_iSizeMin = 20, .m_iSizeMax = 40, .m_iSizeGrow = -1,
+          .m_iSpinRange = 15, .m_iFadeIn = 5, .m_iFadeOut = 20, .m_afStartColour = {0.7f, 0.7f, 0.7f, 0.4f}});
 }
 
 void SpawnRisingLights(const Vec3& pos)
 {
     for (int i = 0; i < 30; ++i)
     {
-        const ParticleOrbit place{.offset = {RandomSteps(10, 30, 0.1f), 0, 0}, .angle = {0, 0, RandomAngle()}};
-        Emit({.m_bBillboard = true,
-              .m_bAdditive = true,
-              .m_iFrame = FRAME_TWINKLE,
-              .m_vPos = pos,
-              .m_vVelocity = {0, 0, RandomSteps(5, 10, 0.02f)},
-              .m_iLife = {50, 70},
-              .m_iSize = {10, 25},
-              .m_iFade = {15, 15},
-              .m_afStartColour = {1, 1, 1, 0.5f},
-              .m_orbit = place});
+        const float radius = RandomSteps(10, 30, 0.1f);
+        const float angle = RandomAngle();
+        Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bOrbit = true,
+              .m_iFrame = FRAME_TWINKLE, .m_vPos = pos, .m_vVelocity = {0, 0, RandomSteps(5, 10, 0.02f)},
+              .m_iLifeMin = 50, .m_iLifeMax = 70, .m_iSizeMin = 10, .m_iSizeMax = 25,
+              .m_iFadeIn = 15, .m_iFadeOut = 15, .m_afStartColour = {1, 1, 1, 0.5f},
+              .m_vOrbitOffset = {radius, 0, 0}, .m_vOrbitAngle = {0, 0, angle}});
     }
 }
+// clang-format on
 
 struct ActorEffect
 {
@@ -213,9 +173,7 @@ void PlayGroundEffect(u32 kind, float x, float y)
     {
     case GROUND_EFFECT_GOLDEN_GLOW: return SpawnGoldenGlow(chest);
     case GROUND_EFFECT_RISING_LIGHTS: return SpawnRisingLights({x, y, groundZ + RandomSteps(-30, 20, 0.1f)});
-    case GROUND_EFFECT_LOGOUT:
-        SpawnLogoutGlow(chest);
-        return SpawnLogoutEffect(chest);
+    case GROUND_EFFECT_LOGOUT: SpawnLogoutGlow(chest); return SpawnLogoutEffect(chest);
     default: return;
     }
 }

@@ -25,19 +25,17 @@ constexpr Colour YELLOW{1, 1, 0, 1};
 constexpr Colour GREEN{0, 1, 0, 1};
 constexpr Colour CYAN{0, 1, 1, 1};
 
+// clang-format off
 DamageNumberDesc RisingNumber(const Actor& target, u16 value, const Colour& colour)
 {
-    return {.m_bBillboard = true,
-            .m_iValue = value,
-            .m_pvAttach = &target.m_vHeadAnchor,
-            .m_vPos = RandomNudge() + Vec3{0, 0, 2},
+    return {.m_bBillboard = true, .m_bAttached = true, .m_bScaleKeys = true,
+            .m_iValue = value, .m_pvAttach = &target.m_vHeadAnchor, .m_vPos = RandomNudge() + Vec3{0, 0, 2},
             .m_vVelocity = {0, 0, 0.1f},
-            .m_iLife = {70, 70},
-            .m_iScale = {40, 40},
-            .m_iFade = {20, 20},
-            .m_afStartColour = colour,
+            .m_iLifeMin = 70, .m_iLifeMax = 70, .m_iScaleMin = 40, .m_iScaleMax = 40,
+            .m_iFadeIn = 20, .m_iFadeOut = 20, .m_afStartColour = colour,
             .m_aScaleKey = {{{SCALE_KEY_UNTIL_BELOW, 1, -0.15f}}}};
 }
+// clang-format on
 
 void ShowNumber(const Actor& target, u16 value, const Colour& colour)
 {
@@ -71,7 +69,7 @@ void ShowPlainHit(Actor& target, u16 value, const Colour& colour, int interruptP
 void ShowCriticalHit(Actor& target, u16 value)
 {
     DamageNumberDesc number = RisingNumber(target, value, YELLOW);
-    number.m_iScale = {20, 20};
+    number.m_iScaleMin = number.m_iScaleMax = 20;
     number.m_aScaleKey = {{{SCALE_KEY_UNTIL_ABOVE, 5, 0.35f}, {SCALE_KEY_UNTIL_BELOW, 2, -0.15f}}};
     g_pDamageNumbers->Spawn(number);
     SpawnActorRingBurst(target);

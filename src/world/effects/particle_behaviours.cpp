@@ -37,6 +37,7 @@ Stage CountFrame(SkillEffect& effect)
     return frame == 1 ? Stage::Start : Stage::Middle;
 }
 
+// clang-format off
 // Two crossed strips that fly into the target's chest.
 void LaunchBolt(const Actor& target, int frames)
 {
@@ -45,12 +46,10 @@ void LaunchBolt(const Actor& target, int frames)
     const Vec3 step = start * (-1 / static_cast<float>(frames));
     const Vec3 tail = LAUNCH_POINT + Vec3{0, 0, 7};
     for (const Vec3& side : {Vec3{2, 0, 0}, Vec3{0, 2, 0}})
-        Emit({.m_bAdditive = true,
-              .m_iFrame = FRAME_BOLT,
-              .m_vPos = target.m_vCentre,
-              .m_iLife = {frames, frames},
-              .m_iFade = {5, 2},
-              .m_afStartColour = {0.4f, 0.4f, 0.6f, 0.7f},
+        Emit({.m_bAdditive = true, .m_bCustomQuad = true, .m_bMoveCorners = true,
+              .m_iFrame = FRAME_BOLT, .m_vPos = target.m_vCentre,
+              .m_iLifeMin = frames, .m_iLifeMax = frames,
+              .m_iFadeIn = 5, .m_iFadeOut = 2, .m_afStartColour = {0.4f, 0.4f, 0.6f, 0.7f},
               .m_avCorner = Transformed({tail - side, LAUNCH_POINT - side, tail + side, LAUNCH_POINT + side}, tilt),
               .m_avCornerStep = {step, step, step, step}});
     SpawnBlueSparkPairs(target.m_vCentre + start, 4);
@@ -58,16 +57,10 @@ void LaunchBolt(const Actor& target, int frames)
 
 void SpawnClosingHalo(const Vec3& pos)
 {
-    Emit({.m_bBillboard = true,
-          .m_bAdditive = true,
-          .m_bDepthTest = true,
-          .m_iFrame = FRAME_HALO,
-          .m_vPos = pos,
-          .m_iLife = {20, 20},
-          .m_iSize = {150, 150},
-          .m_iSizeGrow = -50,
-          .m_iFade = {5, 5},
-          .m_afStartColour = {0.7f, 0.7f, 0.9f, 0.6f}});
+    Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bDepthTest = true,
+          .m_iFrame = FRAME_HALO, .m_vPos = pos,
+          .m_iLifeMin = 20, .m_iLifeMax = 20, .m_iSizeMin = 150, .m_iSizeMax = 150, .m_iSizeGrow = -50,
+          .m_iFadeIn = 5, .m_iFadeOut = 5, .m_afStartColour = {0.7f, 0.7f, 0.9f, 0.6f}});
 }
 
 // A missile's m_vPos is its offset from the target, so it homes in on one that walks.
@@ -75,18 +68,11 @@ void LaunchMissile(SkillEffect& missile, const Actor& target)
 {
     missile.m_vPos = TransformCoord(LAUNCH_POINT, RandomTilt());
     missile.m_vVelocity = missile.m_vPos * (-1 / static_cast<float>(missile.m_iDuration));
-    Emit({.m_bBillboard = true,
-          .m_bAdditive = true,
-          .m_bRandomAngle = true,
-          .m_iFrame = FRAME_FIREBALL,
-          .m_pvAttach = &target.m_vRenderPos,
-          .m_vPos = missile.m_vPos,
+    Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bRandomAngle = true, .m_bAttached = true,
+          .m_iFrame = FRAME_FIREBALL, .m_pvAttach = &target.m_vRenderPos, .m_vPos = missile.m_vPos,
           .m_vVelocity = missile.m_vVelocity,
-          .m_iLife = {missile.m_iDuration, missile.m_iDuration},
-          .m_iSize = {20, 20},
-          .m_iSpinRange = 10,
-          .m_iFade = {5, 2},
-          .m_afStartColour = {0.5f, 0.5f, 0.1f, 1}});
+          .m_iLifeMin = missile.m_iDuration, .m_iLifeMax = missile.m_iDuration, .m_iSizeMin = 20, .m_iSizeMax = 20,
+          .m_iSpinRange = 10, .m_iFadeIn = 5, .m_iFadeOut = 2, .m_afStartColour = {0.5f, 0.5f, 0.1f, 1}});
     SpawnFlameBurst(target.m_vRenderPos + missile.m_vPos, 3);
 }
 
@@ -98,17 +84,10 @@ void TrailMissile(SkillEffect& missile, const Actor& target)
 
 void SpawnMissileBlast(const Vec3& pos)
 {
-    Emit({.m_bBillboard = true,
-          .m_bAdditive = true,
-          .m_bRandomAngle = true,
-          .m_iFrame = FRAME_BLAST,
-          .m_vPos = pos,
-          .m_iLife = {15, 15},
-          .m_iSize = {40, 40},
-          .m_iSizeGrow = 25,
-          .m_iSpinRange = 10,
-          .m_iFade = {2, 2},
-          .m_afStartColour = BLAST_COLOUR});
+    Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bRandomAngle = true,
+          .m_iFrame = FRAME_BLAST, .m_vPos = pos,
+          .m_iLifeMin = 15, .m_iLifeMax = 15, .m_iSizeMin = 40, .m_iSizeMax = 40, .m_iSizeGrow = 25,
+          .m_iSpinRange = 10, .m_iFadeIn = 2, .m_iFadeOut = 2, .m_afStartColour = BLAST_COLOUR});
     SpawnFlameBurst(pos, 2);
 }
 
@@ -125,18 +104,10 @@ void LandMissile(const SkillEffect& missile, Actor& target)
 
 void LaunchDrop(const SkillEffect& drop)
 {
-    Emit({.m_bBillboard = true,
-          .m_bAdditive = true,
-          .m_bDepthTest = true,
-          .m_bRandomAngle = true,
-          .m_iFrame = FRAME_METEOR,
-          .m_vPos = drop.m_vPos,
-          .m_vVelocity = drop.m_vVelocity,
-          .m_iLife = {50, 50},
-          .m_iSize = {35, 50},
-          .m_iSpinRange = 20,
-          .m_iFade = {5, 10},
-          .m_afStartColour = {0.6f, 0.6f, 0.3f, 1}});
+    Emit({.m_bBillboard = true, .m_bAdditive = true, .m_bDepthTest = true, .m_bRandomAngle = true,
+          .m_iFrame = FRAME_METEOR, .m_vPos = drop.m_vPos, .m_vVelocity = drop.m_vVelocity,
+          .m_iLifeMin = 50, .m_iLifeMax = 50, .m_iSizeMin = 35, .m_iSizeMax = 50,
+          .m_iSpinRange = 20, .m_iFadeIn = 5, .m_iFadeOut = 10, .m_afStartColour = {0.6f, 0.6f, 0.3f, 1}});
 }
 
 void TrailDrop(SkillEffect& drop)
@@ -149,16 +120,12 @@ void TrailDrop(SkillEffect& drop)
 // A ring that spreads over the ground.
 void SpawnSplash(const Vec3& pos)
 {
-    Emit({.m_bAdditive = true,
-          .m_bRandomAngle = true,
-          .m_iFrame = FRAME_BLAST,
-          .m_vPos = pos,
-          .m_iLife = {40, 40},
-          .m_iSpinRange = 10,
-          .m_iFade = {5, 15},
-          .m_afStartColour = BLAST_COLOUR,
-          .m_avCorner = UprightRect(0.2f, -1, 1, -1, 1),
-          .m_avCornerStep = UprightRect(0, -0.6f, 0.6f, -0.6f, 0.6f),
+    Emit({.m_bUseMatrix = true, .m_bAdditive = true, .m_bRandomAngle = true, .m_bCustomQuad = true,
+          .m_bMoveCorners = true,
+          .m_iFrame = FRAME_BLAST, .m_vPos = pos,
+          .m_iLifeMin = 40, .m_iLifeMax = 40,
+          .m_iSpinRange = 10, .m_iFadeIn = 5, .m_iFadeOut = 15, .m_afStartColour = BLAST_COLOUR,
+          .m_avCorner = UprightRect(0.2f, -1, 1, -1, 1), .m_avCornerStep = UprightRect(0, -0.6f, 0.6f, -0.6f, 0.6f),
           .m_matTransform = FlatOnGround()});
     SpawnFlameBurst(pos, 1);
 }
@@ -182,15 +149,14 @@ void SpawnChainStrip(const SkillEffect& link, const Vec3& from, const Vec3& to, 
 
     const UvRect uv = SourceUv(*picture, sheet.texture);
     const int life = link.m_bInUse ? 2 : 15;
-    Emit({.m_bAdditive = true,
+    Emit({.m_bAdditive = true, .m_bCustomQuad = true, .m_bCustomUV = true,
           .m_iTexture = PARTICLE_TEXTURE_LIGHTNING,
-          .m_iLife = {life, life},
-          .m_iFade = {0, link.m_bInUse ? 0 : 10},
-          .m_afStartColour = {1, 1, 1, 0.6f},
-          .m_avCorner = QuadCorners{from + side, from - side, to + side, to - side},
-          .m_afCornerUV =
-              QuadUv{{{uv.left, uv.top}, {uv.left, uv.bottom}, {uv.right, uv.top}, {uv.right, uv.bottom}}}});
+          .m_iLifeMin = life, .m_iLifeMax = life,
+          .m_iFadeOut = link.m_bInUse ? 0 : 10, .m_afStartColour = {1, 1, 1, 0.6f},
+          .m_avCorner = {from + side, from - side, to + side, to - side},
+          .m_afCornerUV = {{{uv.left, uv.top}, {uv.left, uv.bottom}, {uv.right, uv.top}, {uv.right, uv.bottom}}}});
 }
+// clang-format on
 
 // A flat strip and an upright one, so that the bolt shows from every side.
 void SpawnChainBolt(const SkillEffect& link, const Actor& from, const Actor& to)

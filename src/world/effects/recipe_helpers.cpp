@@ -18,8 +18,7 @@ Vec3 RandomNudge()
 Mat4 RandomTilt()
 {
     const auto lean = [] { return RandomSteps(-600, 1200, 0.1f) * RADIANS_PER_DEGREE; };
-    const Vec3 angles{lean(), lean(), lean()};
-    return RotationX(angles.x) * RotationY(angles.y) * RotationZ(angles.z);
+    return RotationXYZ({lean(), lean(), lean()});
 }
 
 Vec3 TurnedAboutZ(const Vec3& vector, float radians)

@@ -44,18 +44,19 @@ struct EffectDef
     std::string_view m_szName;
 };
 
-EffectDef EffectDefOf(int skill)
+// By skill.
+constexpr auto g_aEffectDefs = []
 {
-    for (int row = 0; row < std::ssize(EFFECT_SETS); ++row)
-        if (EFFECT_SETS[row].first == skill)
-            return {row + 1, EFFECT_SETS[row].second};
-    return {};
-}
+    std::array<EffectDef, 128> defs{};
+    for (int slot = 1; const auto& [skill, name] : EFFECT_SETS)
+        defs[skill] = {slot++, name};
+    return defs;
+}();
 
 void LoadSkillSprites(int skill)
 {
-    const EffectDef def = EffectDefOf(skill);
-    LoadEffectSprites(def.m_iSlot, def.m_szName);
+    if (const EffectDef* def = EntryAt(g_aEffectDefs, skill))
+        LoadEffectSprites(def->m_iSlot, def->m_szName);
 }
 
 // The instances of one skill result that found room, in order.
@@ -258,7 +259,7 @@ SkillEffect MakeModel(const SpawnCase& spawn, const SkillResult& result)
 {
     SkillEffect model{.m_bInUse = true,
                       .m_iDuration = spawn.duration,
-                      .m_iEffectSlot = EffectDefOf(spawn.skill).m_iSlot,
+                      .m_iEffectSlot = g_aEffectDefs[spawn.skill].m_iSlot,
                       .m_wSkill = result.skill,
                       .m_wCaster = FindActorSlot(result.casterId),
                       .m_wAnchor = result.targets.empty() ? u16{NO_SLOT} : FindActorSlot(result.targets[0].id)};
@@ -321,7 +322,7 @@ void SpawnLogoutEffect(const Vec3& point)
 {
     LoadSkillSprites(SKILL_LOGOUT);
     StartInstance({.m_bInUse = true,
-                   .m_iEffectSlot = EffectDefOf(SKILL_LOGOUT).m_iSlot,
+                   .m_iEffectSlot = g_aEffectDefs[SKILL_LOGOUT].m_iSlot,
                    .m_vPos = point,
                    .m_wSkill = SKILL_LOGOUT});
 }

@@ -40,29 +40,19 @@ const Atmosphere& AtmosphereOf(int zone)
 {
     switch (zone)
     {
-    case 0:
-        return HAZE;
+    case 0: return HAZE;
     case 1:
-    case 9:
-        return EMBERS;
-    case 2:
-        return OVERCAST;
-    case 6:
-        return POLLEN;
+    case 9: return EMBERS;
+    case 2: return OVERCAST;
+    case 6: return POLLEN;
     case 10:
-    case 26:
-        return MILD;
+    case 26: return MILD;
     case 24:
-    case 27:
-        return DESERT;
-    case 25:
-        return SWAMP;
-    case 28:
-        return MIST;
-    case 31:
-        return DUNGEON;
-    default:
-        return ZoneInfoOf(zone).fileName.empty() ? MILD : DAYLIGHT;
+    case 27: return DESERT;
+    case 25: return SWAMP;
+    case 28: return MIST;
+    case 31: return DUNGEON;
+    default: return ZoneInfoOf(zone).fileName.empty() ? MILD : DAYLIGHT;
     }
 }
 
@@ -72,10 +62,11 @@ void ApplyZoneAtmosphere()
 {
     const Atmosphere& atmosphere = AtmosphereOf(g_iZone);
     const FogRange& fog = g_bEnableLowPerformance ? atmosphere.lowPerformanceFog : atmosphere.fog;
+    g_fFogStart = fog.start;
     g_fViewFarDistance = fog.end;
     g_dwFogColour = atmosphere.fogColour;
     g_dwTerrainAmbient = atmosphere.terrainAmbient;
     g_ZoneMaterial = {.diffuse = atmosphere.diffuse, .ambient = atmosphere.ambient};
-    g_pDevice->SetFog({.colour = atmosphere.fogColour, .start = fog.start, .end = fog.end});
+    g_pDevice->SetFog({.colour = g_dwFogColour, .start = g_fFogStart, .end = g_fViewFarDistance});
     g_bZoneFog = true;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/render_state.h"
 
+inline float g_fFogStart = 0;
+
 // Where the fog is complete, the far plane lies and culling begins.
 inline float g_fViewFarDistance = 0;
 

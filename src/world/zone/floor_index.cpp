@@ -63,9 +63,9 @@ bool HitIfNearer(const TriangleCorners& corners, const Vec3& origin, const Vec3&
 
 bool LineMeets(const BoundingSphere& sphere, const Vec3& origin, const Vec3& dir)
 {
-    const Vec3 away = origin - sphere.centre;
+    const Vec3 away = origin - sphere.m_vCentre;
     const float along = Dot(dir, away);
-    return along * along >= Dot(dir, dir) * (Dot(away, away) - sphere.radiusSq);
+    return along * along >= Dot(dir, dir) * (Dot(away, away) - sphere.m_fRadiusSq);
 }
 
 } // namespace
@@ -128,8 +128,8 @@ GroundHit FloorIndex::Drop(const Vec3& point, double minDeterminant) const
 
 FloorIndex::Area FloorIndex::Area::Around(const BoundingSphere& sphere)
 {
-    const Vec2 centre{sphere.centre.x, sphere.centre.y};
-    const Vec2 reach{sphere.radius, sphere.radius};
+    const Vec2 centre{sphere.m_vCentre.x, sphere.m_vCentre.y};
+    const Vec2 reach{sphere.m_fRadius, sphere.m_fRadius};
     return {centre - reach, centre + reach};
 }
 

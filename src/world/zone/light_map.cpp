@@ -1,24 +1,19 @@
 #include "world/zone/light_map.h"
 
-#include "common/error_log.h"
 #include "render/images.h"
 
 bool LightMap::Load(std::string_view path)
 {
     *this = {};
     const std::optional<Image> image = LoadTxbImage(path, PixelFormat::A8R8G8B8);
-    if (image)
-        m_texture = CreateTextureFrom(*image);
-    if (!m_texture)
-    {
-        WriteErrorLog("Terrain LightMap Texture Load Failed !");
+    m_texture = CreateTextureFrom(image);
+    if (!image || !m_texture)
         return false;
-    }
 
     // The brightness is the blue channel, a pixel's first byte.
-    m_brightness.resize(image->pixels.size() / 4);
-    for (size_t texel = 0; texel < m_brightness.size(); ++texel)
-        m_brightness[texel] = image->pixels[texel * 4];
+    m_pLightMapPixels.resize(image->pixels.size() / 4);
+    for (size_t texel = 0; texel < m_pLightMapPixels.size(); ++texel)
+        m_pLightMapPixels[texel] = image->pixels[texel * 4];
     return true;
 }
 
@@ -32,5 +27,5 @@ int LightMap::DarknessAt(Vec2 uv) const
     const int y = Truncate(static_cast<float>(height - 1) * uv.y);
     if (x < 0 || x >= width || y < 0 || y >= height)
         return 0;
-    return 3 * (255 - m_brightness[y * width + x]);
+    return 3 * (255 - m_pLightMapPixels[y * width + x]);
 }

@@ -19,5 +19,5 @@ public:
 
 private:
     std::unique_ptr<Texture> m_texture;
-    std::vector<u8> m_brightness;
+    std::vector<u8> m_pLightMapPixels; // the brightness of each
 };

@@ -4,8 +4,6 @@
 #include "common/error_log.h"
 #include "platform/big5.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -17,6 +15,30 @@ constexpr u32 MAX_CHUNK_ELEMENTS = 50000; // vertices, and triangles
 constexpr u32 CHUNK_HEADER_BYTES = 72;
 constexpr u32 VERTEX_BYTES = 40;
 constexpr u32 TRIANGLE_BYTES = 32;
+
+struct MapFileHeader
+{
+    u32 m_nTextures = 0;
+    u32 m_nFloorChunks = 0;
+    u32 m_nObjectChunks = 0;
+};
+
+struct MapChunkHeader
+{
+    u32 m_iVertexNum = 0;
+    u32 m_nTriangles = 0;
+    u32 m_iTexture = 0;
+    bool m_bTransparent = false;
+    BoundingSphere bounds;
+};
+
+MapFileHeader ReadFileHeader(ByteReader& file)
+{
+    file.Skip(4);
+    const MapFileHeader header{.m_nTextures = file.U32(), .m_nFloorChunks = file.U32(), .m_nObjectChunks = file.U32()};
+    file.Skip(24);
+    return header;
+}
 
 Vec2 ReadVec2(ByteReader& file)
 {
@@ -30,7 +52,7 @@ Vec3 ReadVec3(ByteReader& file)
 
 BoundingSphere ReadBounds(ByteReader& file)
 {
-    return {.centre = ReadVec3(file), .radius = file.F32(), .radiusSq = file.F32()};
+    return {.m_vCentre = ReadVec3(file), .m_fRadius = file.F32(), .m_fRadiusSq = file.F32()};
 }
 
 // What is left has no separator, so it cannot lead out of the texture folder.
@@ -80,7 +102,7 @@ std::vector<MapTriangle> ReadTriangles(ByteReader records, u32 vertexCount)
     for (MapTriangle& triangle : triangles)
     {
         triangle.bounds = ReadBounds(records);
-        for (u16& index : triangle.index)
+        for (u16& index : triangle.m_pIndex)
         {
             index = static_cast<u16>(records.U32());
             if (index >= vertexCount)
@@ -90,43 +112,36 @@ std::vector<MapTriangle> ReadTriangles(ByteReader records, u32 vertexCount)
     return triangles;
 }
 
-// Each triangle counts for a vertex by its angle there.
-void ComputeNormals(TerrainChunk& chunk)
+MapChunkHeader ReadChunkHeader(ByteReader& file)
 {
-    for (const MapTriangle& triangle : chunk.triangles)
-    {
-        const TriangleCorners corners = chunk.CornersOf(triangle);
-        const Vec3 normal = Normalize(Cross(corners[1] - corners[0], corners[2] - corners[0]));
-        const std::array<float, 3> cosines = CornerCosines(corners);
-        for (size_t n = 0; n < corners.size(); ++n)
-            chunk.vertices[triangle.index[n]].normal += normal * std::acos(std::clamp(cosines[n], -1.0f, 1.0f));
-    }
-    for (TerrainVertex& vertex : chunk.vertices)
-        vertex.normal = Normalize(vertex.normal);
+    MapChunkHeader header;
+    file.Skip(32);
+    header.m_iVertexNum = file.U32();
+    header.m_nTriangles = file.U32();
+    header.m_iTexture = file.U32();
+    file.Skip(4);
+    header.m_bTransparent = file.U32() == 1;
+    header.bounds = ReadBounds(file);
+    return header;
 }
 
 TerrainChunk ReadChunk(ByteReader& file)
 {
-    TerrainChunk chunk;
-    file.Skip(32);
-    const u32 vertexCount = file.U32();
-    const u32 triangleCount = file.U32();
-    chunk.textureSlot = file.U32();
-    file.Skip(4);
-    chunk.transparent = file.U32() == 1;
-    chunk.bounds = ReadBounds(file);
-    const ByteReader vertices = file.Records(vertexCount, VERTEX_BYTES);
-    const ByteReader triangles = file.Records(triangleCount, TRIANGLE_BYTES);
+    const MapChunkHeader header = ReadChunkHeader(file);
+    const ByteReader vertices = file.Records(header.m_iVertexNum, VERTEX_BYTES);
+    const ByteReader triangles = file.Records(header.m_nTriangles, TRIANGLE_BYTES);
+    TerrainChunk chunk{
+        .bounds = header.bounds, .m_iTexture = header.m_iTexture, .m_bTransparent = header.m_bTransparent};
     if (!file.Ok())
         return chunk;
 
-    if (vertexCount == 0 || vertexCount > MAX_CHUNK_ELEMENTS)
+    if (header.m_iVertexNum == 0 || header.m_iVertexNum > MAX_CHUNK_ELEMENTS)
         WriteErrorLog("m_pVertexFloor[ i ].m_iVertexNum Amount Error !");
-    else if (triangleCount <= MAX_CHUNK_ELEMENTS)
+    else if (header.m_nTriangles <= MAX_CHUNK_ELEMENTS)
     {
         chunk.vertices = ReadVertices(vertices);
-        chunk.triangles = ReadTriangles(triangles, vertexCount);
-        ComputeNormals(chunk);
+        chunk.triangles = ReadTriangles(triangles, header.m_iVertexNum);
+        ComputeNormals(chunk.vertices, chunk.Indices());
     }
     return chunk;
 }
@@ -143,15 +158,16 @@ bool ReadChunks(ByteReader& file, u32 count, std::vector<TerrainChunk>& chunks)
 
 } // namespace
 
-std::array<float, 3> CornerCosines(const TriangleCorners& corners)
+std::vector<u16> TerrainChunk::Indices() const
 {
-    const Vec3 side01 = Normalize(corners[1] - corners[0]);
-    const Vec3 side12 = Normalize(corners[2] - corners[1]);
-    const Vec3 side20 = Normalize(corners[0] - corners[2]);
-    return {-Dot(side01, side20), -Dot(side12, side01), -Dot(side20, side12)};
+    std::vector<u16> indices;
+    indices.reserve(triangles.size() * 3);
+    for (const MapTriangle& triangle : triangles)
+        indices.insert(indices.end(), triangle.m_pIndex.begin(), triangle.m_pIndex.end());
+    return indices;
 }
 
-std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> bytes)
+std::optional<MapGeometryFile> ParseMapGeometry(std::span<const u8> bytes)
 {
     if (bytes.size() > MAX_MAP_FILE_BYTES)
     {
@@ -160,15 +176,11 @@ std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> bytes)
     }
 
     ByteReader file(bytes);
-    file.Skip(4);
-    const u32 textureCount = file.U32();
-    const u32 floorCount = file.U32();
-    const u32 objectCount = file.U32();
-    file.Skip(24);
-
-    MapGeometry geometry;
-    if (ReadTextureNames(file, textureCount, geometry.textureNames) && ReadChunks(file, floorCount, geometry.floor) &&
-        ReadChunks(file, objectCount, geometry.objects))
+    const MapFileHeader header = ReadFileHeader(file);
+    MapGeometryFile geometry;
+    if (ReadTextureNames(file, header.m_nTextures, geometry.textureNames) &&
+        ReadChunks(file, header.m_nFloorChunks, geometry.floor) &&
+        ReadChunks(file, header.m_nObjectChunks, geometry.objects))
         return geometry;
     WriteErrorLog("Terrain File Damaged !");
     return std::nullopt;

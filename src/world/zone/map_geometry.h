@@ -16,38 +16,39 @@ constexpr u32 NO_MAP_TEXTURE = 0xFFFF;
 // The file stores the square too, and it need not agree with the radius.
 struct BoundingSphere
 {
-    Vec3 centre;
-    float radius = 0;
-    float radiusSq = 0;
+    Vec3 m_vCentre;
+    float m_fRadius = 0;
+    float m_fRadiusSq = 0;
 };
 
 struct MapTriangle
 {
     BoundingSphere bounds;
-    std::array<u16, 3> index{};
+    std::array<u16, 3> m_pIndex{};
 };
 
 using TriangleCorners = std::array<Vec3, 3>;
-
-// The cosine of the angle at each corner.
-std::array<float, 3> CornerCosines(const TriangleCorners& corners);
 
 // Every index names a vertex. A chunk that was rejected keeps its place and has no triangles.
 struct TerrainChunk
 {
     BoundingSphere bounds;
-    u32 textureSlot = NO_MAP_TEXTURE;
-    bool transparent = false;
+    u32 m_iTexture = NO_MAP_TEXTURE;
+    bool m_bTransparent = false;
     std::vector<TerrainVertex> vertices;
     std::vector<MapTriangle> triangles;
 
     TriangleCorners CornersOf(const MapTriangle& triangle) const
     {
-        return {vertices[triangle.index[0]].pos, vertices[triangle.index[1]].pos, vertices[triangle.index[2]].pos};
+        const auto [a, b, c] = triangle.m_pIndex;
+        return {vertices[a].pos, vertices[b].pos, vertices[c].pos};
     }
+
+    // Three to a triangle.
+    std::vector<u16> Indices() const;
 };
 
-struct MapGeometry
+struct MapGeometryFile
 {
     std::vector<std::string> textureNames; // by slot, without folder and extension; empty for an unused slot
     std::vector<TerrainChunk> floor;
@@ -55,4 +56,4 @@ struct MapGeometry
 };
 
 // Nothing, after logging why, for a file that is malformed. The vertices' normals are computed from the triangles.
-std::optional<MapGeometry> ParseMapGeometry(std::span<const u8> bytes);
+std::optional<MapGeometryFile> ParseMapGeometry(std::span<const u8> bytes);

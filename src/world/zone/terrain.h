@@ -16,6 +16,25 @@ constexpr float GROUND_PROBE_HEIGHT = 500;
 // Whether any of a sphere lies strictly within that distance of the eye.
 bool WithinDistance(const Vec3& centre, float radius, const Vec3& eye, float distance);
 
+struct FloorDrawEntry
+{
+    u16 chunk = 0;
+    u16 texture = 0;
+};
+
+struct ObjectDrawEntry
+{
+    u16 chunk = 0;
+    float depth = 0;
+};
+
+struct TransparentDrawEntry
+{
+    u16 chunk = 0;
+    bool floor = false;
+    float key = 0;
+};
+
 class Terrain
 {
 public:
@@ -23,6 +42,7 @@ public:
 
     // Replaces the loaded map. Missing textures and a missing light map are logged and do not fail the load.
     bool Load(std::string_view geometryPath, std::string_view textureFolder, std::string_view lightMapPath);
+    void LoadLightMap(std::string_view path);
     void Unload();
 
     void SetFrustum(const FrustumPlanes& frustum) { m_frustum = frustum; }
@@ -50,41 +70,33 @@ public:
     int GetLightAt(const GroundHit& hit) const;
 
 private:
-    struct DrawChunk
-    {
-        BoundingSphere bounds;
-        std::unique_ptr<Mesh> mesh;
-        u32 textureSlot = NO_MAP_TEXTURE;
-        int triangleCount = 0;
-        bool floor = false;
-        bool transparent = false;
-    };
-
-    struct DrawEntry
-    {
-        const DrawChunk* chunk = nullptr;
-        float key = 0;
-    };
+    // By chunk; null for one that is never drawn.
+    using Meshes = std::vector<std::unique_ptr<Mesh>>;
 
     void LoadTextures(std::span<const std::string> names, std::string_view folder);
-    void CreateMeshes(std::span<const TerrainChunk> chunks, bool floor);
+    std::unique_ptr<Texture> LoadTextureTXB(std::string_view path) const;
+    Meshes CreateMeshes(std::span<const TerrainChunk> chunks);
+    void ClearDrawLists();
     void SetStages(bool lightMap);
-    int Draw(std::span<const DrawEntry> entries);
+    int DrawChunk(bool floor, u16 index);
 
     Device& m_device;
     bool m_bAlphaTestCaps = false;
-    bool m_bMipmaps = false;
+    int m_nMaxBlendStages = 0;
+    int m_nMipLevels = 0; // 0 on a device that gets no smaller levels
 
-    std::vector<TerrainChunk> m_floor;
+    std::vector<TerrainChunk> m_pChunkFloor;
+    std::vector<TerrainChunk> m_pChunkObject;
+    Meshes m_ppMeshFloor;
+    Meshes m_ppMeshObject;
+    std::vector<std::unique_ptr<Texture>> m_textures;
     FloorIndex m_floorIndex;
     LightMap m_lightMap;
-    std::vector<std::unique_ptr<Texture>> m_textures;
-    std::vector<DrawChunk> m_chunks; // those that can be drawn
 
     FrustumPlanes m_frustum;
-    std::vector<DrawEntry> m_floorList;
-    std::vector<DrawEntry> m_objectList;
-    std::vector<DrawEntry> m_transparentList;
+    std::vector<FloorDrawEntry> m_floorList;
+    std::vector<ObjectDrawEntry> m_objectList;
+    std::vector<TransparentDrawEntry> m_transparentList;
 };
 
 inline std::unique_ptr<Terrain> g_pTerrain;

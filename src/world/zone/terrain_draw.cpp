@@ -11,6 +11,25 @@ constexpr Vec3 TRANSPARENT_ORDER_TILT{0, 0, -200};
 
 constexpr u8 TRANSPARENT_ALPHA_REFERENCE = 24;
 
+// Whether the first is drawn before the second. Equal keys keep the file's order, so that overlapping chunks do not
+// swap from frame to frame.
+bool CompareFloorChunksByTexture(const FloorDrawEntry& a, const FloorDrawEntry& b)
+{
+    return a.texture != b.texture ? a.texture > b.texture : a.chunk < b.chunk;
+}
+
+bool CompareObjectChunksByDistance(const ObjectDrawEntry& a, const ObjectDrawEntry& b)
+{
+    return a.depth != b.depth ? a.depth > b.depth : a.chunk < b.chunk;
+}
+
+bool CompareTransparentChunksByDepth(const TransparentDrawEntry& a, const TransparentDrawEntry& b)
+{
+    if (a.key != b.key)
+        return a.key > b.key;
+    return a.floor != b.floor ? a.floor : a.chunk < b.chunk;
+}
+
 } // namespace
 
 bool WithinDistance(const Vec3& centre, float radius, const Vec3& eye, float distance)
@@ -19,30 +38,37 @@ bool WithinDistance(const Vec3& centre, float radius, const Vec3& eye, float dis
     return (distance + radius) * (distance + radius) > Dot(away, away);
 }
 
+void Terrain::ClearDrawLists()
+{
+    m_floorList.clear();
+    m_objectList.clear();
+    m_transparentList.clear();
+}
+
 void Terrain::Cull(const Vec3& dir, const Vec3& eye, float farDistance)
 {
-    for (auto* list : {&m_floorList, &m_objectList, &m_transparentList})
-        list->clear();
-
     const Vec3 transparentAxis = (dir + TRANSPARENT_ORDER_TILT) * 0.5f;
-    for (const DrawChunk& chunk : m_chunks)
+    const auto list = [&](const TerrainChunk& chunk, u16 index, bool floor)
     {
         const auto& [centre, radius, radiusSq] = chunk.bounds;
         if (!WithinDistance(centre, radius, eye, farDistance) || !m_frustum.Touches(centre, radius))
-            continue;
-        if (chunk.transparent)
-            m_transparentList.push_back({&chunk, Dot(transparentAxis, centre)});
-        else if (chunk.floor)
-            m_floorList.push_back({&chunk, static_cast<float>(chunk.textureSlot)});
+            return;
+        if (chunk.m_bTransparent)
+            m_transparentList.push_back({index, floor, Dot(transparentAxis, centre)});
+        else if (floor)
+            m_floorList.push_back({index, static_cast<u16>(chunk.m_iTexture)});
         else
-            m_objectList.push_back({&chunk, Dot(dir, centre)});
-    }
+            m_objectList.push_back({index, Dot(dir, centre)});
+    };
 
-    // Equal keys keep the file's order, so that overlapping chunks do not swap from frame to frame.
-    for (auto* list : {&m_floorList, &m_objectList, &m_transparentList})
-        std::sort(list->begin(), list->end(), [](const DrawEntry& a, const DrawEntry& b) {
-            return a.key == b.key ? a.chunk < b.chunk : a.key > b.key;
-        });
+    ClearDrawLists();
+    for (size_t i = 0; i < m_pChunkFloor.size(); ++i)
+        list(m_pChunkFloor[i], static_cast<u16>(i), true);
+    for (size_t i = 0; i < m_pChunkObject.size(); ++i)
+        list(m_pChunkObject[i], static_cast<u16>(i), false);
+    std::ranges::sort(m_floorList, CompareFloorChunksByTexture);
+    std::ranges::sort(m_objectList, CompareObjectChunksByDistance);
+    std::ranges::sort(m_transparentList, CompareTransparentChunksByDepth);
 }
 
 int Terrain::DrawFloor()
@@ -53,7 +79,9 @@ int Terrain::DrawFloor()
     m_device.state.depthWrite = true;
     m_device.state.alphaBlend = lightMap;
     SetStages(lightMap);
-    const int triangles = Draw(m_floorList);
+    int triangles = 0;
+    for (const FloorDrawEntry& entry : m_floorList)
+        triangles += DrawChunk(true, entry.chunk);
     SetStages(false);
     return triangles;
 }
@@ -64,12 +92,15 @@ int Terrain::DrawObjects()
         return 0;
     SetStages(false);
     m_device.state.stage[0].alphaOp = StageOp::Modulate;
-    return Draw(m_objectList);
+    int triangles = 0;
+    for (const ObjectDrawEntry& entry : m_objectList)
+        triangles += DrawChunk(false, entry.chunk);
+    return triangles;
 }
 
 int Terrain::DrawTransparent()
 {
-    if (m_transparentList.empty() || m_floor.empty())
+    if (m_transparentList.empty() || m_pChunkFloor.empty())
         return 0;
     RenderState& state = m_device.state;
     state.alphaBlend = true;
@@ -80,13 +111,13 @@ int Terrain::DrawTransparent()
     }
 
     int triangles = 0;
-    for (const DrawEntry& entry : m_transparentList)
+    for (const TransparentDrawEntry& entry : m_transparentList)
     {
-        const bool lightMap = entry.chunk->floor && m_lightMap.GetTexture();
+        const bool lightMap = entry.floor && m_lightMap.GetTexture();
         SetStages(lightMap);
         if (lightMap)
             state.stage[0].alphaOp = StageOp::Texture;
-        triangles += Draw({&entry, 1});
+        triangles += DrawChunk(entry.floor, entry.chunk);
     }
     SetStages(false);
     state.alphaTest = false;
@@ -97,21 +128,20 @@ void Terrain::SetStages(bool lightMap)
 {
     auto& [surface, light] = m_device.state.stage;
     surface.colourOp = StageOp::Modulate;
-    surface.mipmaps = m_bMipmaps;
+    surface.mipmaps = m_nMipLevels != 0;
     light.Combine(lightMap ? StageOp::Modulate : StageOp::Disable, StageOp::Disable);
     light.mipmaps = false;
     m_device.SetTexture(1, lightMap ? m_lightMap.GetTexture() : nullptr);
 }
 
-int Terrain::Draw(std::span<const DrawEntry> entries)
+int Terrain::DrawChunk(bool floor, u16 index)
 {
-    int triangles = 0;
-    for (const auto& [chunk, key] : entries)
-    {
-        const std::unique_ptr<Texture>* texture = EntryAt(m_textures, chunk->textureSlot);
-        m_device.SetTexture(0, texture ? texture->get() : nullptr);
-        m_device.DrawMesh(*chunk->mesh);
-        triangles += chunk->triangleCount;
-    }
-    return triangles;
+    const TerrainChunk& chunk = (floor ? m_pChunkFloor : m_pChunkObject)[index];
+    const Mesh* mesh = (floor ? m_ppMeshFloor : m_ppMeshObject)[index].get();
+    if (!mesh)
+        return 0;
+    const std::unique_ptr<Texture>* texture = EntryAt(m_textures, chunk.m_iTexture);
+    m_device.SetTexture(0, texture ? texture->get() : nullptr);
+    m_device.DrawMesh(*mesh);
+    return static_cast<int>(chunk.triangles.size());
 }

@@ -20,8 +20,9 @@ class WaterSurface
 public:
     explicit WaterSurface(Device& device) : m_device(device) {}
 
-    // Loads one of the 32 texture frames with the reader that the path's extension names.
-    bool LoadTexture(std::string_view path, int frame);
+    // Loads one of the 32 texture frames. False leaves it empty.
+    bool LoadTextureTXB(std::string_view path, PixelFormat format, int frame);
+    bool LoadTextureTGA(std::string_view path, PixelFormat format, int frame);
 
     // A square grid of 1 to 254 cells a side; an odd number is rounded up.
     void BuildMesh(int cells, const WaterShape& shape);
@@ -37,19 +38,22 @@ private:
     static constexpr int TEXTURE_FRAMES = 32;
     static constexpr int WAVE_FRAMES = 30;
 
-    void AddVertex(int column, int row, int cells, const WaterShape& shape);
-    void AddCell(int corner, int verticesPerRow);
+    bool SetTexture(int frame, std::unique_ptr<Texture> texture);
+    void AddVertex(int column, int row, const WaterShape& shape);
+    void AddCell(int corner);
 
     Device& m_device;
     FrustumPlanes m_frustum;
     std::array<std::unique_ptr<Texture>, TEXTURE_FRAMES> m_textures;
-    std::array<std::vector<SpriteVertex>, WAVE_FRAMES> m_waveFrames;
-    std::vector<u16> m_indices;
-    float m_radius = 0;
-    float m_waveSpeed = 0;
-    float m_wavePhase = 0;
-    int m_waveFrame = 0;
-    int m_textureFrame = 0;
+    std::array<std::vector<SpriteVertex>, WAVE_FRAMES> m_apWaveFrame;
+    std::vector<u16> m_pIndices;
+    int m_nCells = 0;
+    int m_nVertsPerSide = 0;
+    float m_fRadius = 0;
+    float m_fWaveSpeed = 0;
+    float m_fWavePhase = 0;
+    int m_iWaveFrame = 0;
+    int m_iTextureFrame = 0;
 };
 
 inline std::unique_ptr<WaterSurface> g_pWater;
