@@ -63,9 +63,11 @@ void Terrain::Cull(const Vec3& dir, const Vec3& eye, float farDistance)
 
     ClearDrawLists();
     for (size_t i = 0; i < m_pChunkFloor.size(); ++i)
-        list(m_pChunkFloor[i], static_cast<u16>(i), true);
+        if (m_ppMeshFloor[i])
+            list(m_pChunkFloor[i], static_cast<u16>(i), true);
     for (size_t i = 0; i < m_pChunkObject.size(); ++i)
-        list(m_pChunkObject[i], static_cast<u16>(i), false);
+        if (m_ppMeshObject[i])
+            list(m_pChunkObject[i], static_cast<u16>(i), false);
     std::ranges::sort(m_floorList, CompareFloorChunksByTexture);
     std::ranges::sort(m_objectList, CompareObjectChunksByDistance);
     std::ranges::sort(m_transparentList, CompareTransparentChunksByDepth);
@@ -137,11 +139,8 @@ void Terrain::SetStages(bool lightMap)
 int Terrain::DrawChunk(bool floor, u16 index)
 {
     const TerrainChunk& chunk = (floor ? m_pChunkFloor : m_pChunkObject)[index];
-    const Mesh* mesh = (floor ? m_ppMeshFloor : m_ppMeshObject)[index].get();
-    if (!mesh)
-        return 0;
     const std::unique_ptr<Texture>* texture = EntryAt(m_textures, chunk.m_iTexture);
     m_device.SetTexture(0, texture ? texture->get() : nullptr);
-    m_device.DrawMesh(*mesh);
+    m_device.DrawMesh(*(floor ? m_ppMeshFloor : m_ppMeshObject)[index]);
     return static_cast<int>(chunk.triangles.size());
 }
