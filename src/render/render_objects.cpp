@@ -106,6 +106,8 @@ void DestroyRenderObjects()
     g_pTextRenderer.reset();
     g_pCamera.reset();
     g_pScreenFade.reset();
+    if (g_pTextureManager)
+        g_pTextureManager->FreeAll();
     g_pTextureManager.reset();
     g_pTerrain.reset();
     g_pParticleSystem.reset();

@@ -3,6 +3,16 @@
 #include "common/angles.h"
 #include "render/render_device.h"
 
+void SpriteLife::RampTo(const Colour& end)
+{
+    if (m_iLife <= 0)
+        return;
+    const Colour& start = m_afStartColour;
+    const auto life = static_cast<float>(m_iLife);
+    m_afColourStep = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
+                      (end.a - start.a) / life};
+}
+
 bool SpriteLife::Advance()
 {
     if (m_iAge >= m_iLife)
@@ -14,10 +24,10 @@ bool SpriteLife::Advance()
 u32 SpriteLife::PackedColour() const
 {
     const Colour& start = m_afStartColour;
-    const Colour& end = m_afEndColour;
-    const auto ramp = [progress = Progress()](float from, float to) { return from + (to - from) * progress; };
-    return PackColour(
-        {ramp(start.r, end.r), ramp(start.g, end.g), ramp(start.b, end.b), ramp(start.a, end.a) * FadeFactor()});
+    const Colour& step = m_afColourStep;
+    const auto age = static_cast<float>(m_iAge);
+    return PackColour({start.r + step.r * age, start.g + step.g * age, start.b + step.b * age,
+                       (start.a + step.a * age) * FadeFactor()});
 }
 
 float SpriteLife::FadeFactor() const

@@ -12,9 +12,9 @@ public:
     template <typename Desc>
     explicit SpriteLife(const Desc& desc)
         : m_iLife(RandomInRange(desc.m_iLifeMin, desc.m_iLifeMax)), m_iFadeIn(desc.m_iFadeIn),
-          m_iFadeOut(desc.m_iFadeOut), m_afStartColour(desc.m_afStartColour),
-          m_afEndColour(desc.m_afEndColour.value_or(desc.m_afStartColour))
+          m_iFadeOut(desc.m_iFadeOut), m_afStartColour(desc.m_afStartColour)
     {
+        RampTo(desc.m_afEndColour.value_or(desc.m_afStartColour));
     }
 
     // Ages by one frame; false once all its frames have been shown.
@@ -27,6 +27,7 @@ public:
     u32 PackedColour() const;
 
 private:
+    void RampTo(const Colour& end);
     float FadeFactor() const;
 
     int m_iLife = 0;
@@ -34,7 +35,7 @@ private:
     int m_iFadeIn = 0;
     int m_iFadeOut = 0;
     Colour m_afStartColour;
-    Colour m_afEndColour;
+    Colour m_afColourStep; // per frame
 };
 
 // Turns a quad in the y-z plane toward a camera with these angles.

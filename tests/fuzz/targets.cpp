@@ -104,7 +104,7 @@ void PrepareMedia(FuzzClient& client, Files files)
         sample::Save(name, file);
         for (const PixelFormat format : {PixelFormat::A8R8G8B8, PixelFormat::A1R5G5B5, PixelFormat::X1R5G5B5})
         {
-            CreateTextureFrom(name.ends_with("tga") ? LoadTgaImage(name, format) : LoadTxbImage(name, format), 3);
+            g_pTextureManager->LoadMipmapped(name, format, TEXTURE_TAG_SCREEN, 3);
             if (const int slot = g_pTextureManager->Load(name, format, TEXTURE_TAG_SCREEN); slot != NO_TEXTURE)
                 g_iBackgroundTexture = slot;
         }

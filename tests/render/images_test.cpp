@@ -174,6 +174,12 @@ TEST_F(Textures, ASmallerLevelIsOpaqueWhereThreeOfFourPixelsAre)
     sprite.DrawAt({0, 0});
     EXPECT_EQ(PixelAt(0, 0), 0x0000FFu);
     EXPECT_TRUE(ColourNear(PixelAt(1, 0), 0xBD0000));
+
+    // A format without alpha counts the same bit, and shows black where the other shows nothing.
+    TextureManager manager;
+    ASSERT_TRUE(manager.Bind(0, manager.LoadMipmapped("a.txb", PixelFormat::X1R5G5B5, TEXTURE_TAG_ZONE, 2)));
+    sprite.Draw();
+    EXPECT_EQ(PixelAt(0, 0), 0u);
 }
 
 using Screenshots = DeviceTest;

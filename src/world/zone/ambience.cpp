@@ -125,9 +125,9 @@ bool IsDue(int period)
 }
 
 // The ring shows where to go, so it appears even with particles switched off.
-void MarkZonePoint(const ZonePoint& point)
+void MarkZonePoint(const ZonePoint& point, float height)
 {
-    const Vec3 ground{static_cast<float>(point.x), static_cast<float>(point.y), point.height};
+    const Vec3 ground{static_cast<float>(point.x), static_cast<float>(point.y), height};
     const Vec3 ring = ground + Vec3{0, 0, POINT_RING_HEIGHT};
     const Vec3 spark = ground + Vec3{0, 0, POINT_SPARK_HEIGHT};
     if (IsDue(POINT_RING_PERIOD) && IsSphereVisible(ring, POINT_RADIUS))
@@ -160,8 +160,8 @@ bool IsSphereVisible(const Vec3& centre, float radius)
 void UpdateZoneAmbience()
 {
     g_AmbienceFrustum = g_pCamera->Frustum();
-    for (const ZonePoint& point : ZonePoints())
-        MarkZonePoint(point);
+    for (size_t i = 0; const ZonePoint& point : ZonePoints())
+        MarkZonePoint(point, g_afZonePointHeight[i++]);
     AnimateZoneWater();
     if (!g_bEnableParticle)
         return;

@@ -131,9 +131,9 @@ std::span<ZonePoint> ZonePoints()
 
 void PlaceZonePoints()
 {
-    for (ZonePoint& point : ZonePoints())
+    for (size_t i = 0; ZonePoint & point : ZonePoints())
     {
-        point.height = g_pTerrain->GetGroundHeight(point.x, point.y);
+        g_afZonePointHeight[i++] = g_pTerrain->GetGroundHeight(point.x, point.y);
         point.miniMapPos = MiniMapPosition(point.x, point.y) - POINT_SYMBOL_CENTRE;
     }
 }

@@ -48,11 +48,13 @@ struct ZonePoint
 {
     u16 x = 0;
     u16 y = 0;
-    float height = 0; // of the ground
-    Vec2 miniMapPos;  // the top-left corner of its symbol
+    Vec2 miniMapPos; // the top-left corner of its symbol
 };
 
-inline std::array<ZonePoint, 10> g_aZonePoints;
+constexpr int MAX_ZONE_POINTS = 10;
+
+inline std::array<ZonePoint, MAX_ZONE_POINTS> g_aZonePoints;
+inline std::array<float, MAX_ZONE_POINTS> g_afZonePointHeight; // of the ground
 inline int g_nMiniMapPoints = 0;
 
 // The points in use.
