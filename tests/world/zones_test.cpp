@@ -187,6 +187,39 @@ TEST_F(ZoneTest, OnlyAZonePointsRingIgnoresTheParticleSwitch)
     }
 }
 
+TEST_F(ZoneTest, EachKindOfEmitterKeepsItsCadenceAndCount)
+{
+    struct Case
+    {
+        int zone;
+        Vec3 watched;
+        int particles; // in ten frames
+    };
+    constexpr Vec3 NOWHERE{0, 0, 900};
+    constexpr Case CASES[]{
+        {2, NOWHERE, 40},         {6, NOWHERE, 2},        {7, {486, 302, 25}, 6}, {8, {359, 280, 68}, 2},
+        {13, {265, 266, 11}, 10}, {13, {48, 489, 21}, 2}, {13, NOWHERE, 0},       {23, {162, 216, 48}, 20},
+        {23, {172, 574, 20}, 2},  {25, NOWHERE, 2},       {27, NOWHERE, 10},      {29, {134, 445, 31}, 2},
+        {33, NOWHERE, 10},        {127, NOWHERE, 0},
+    };
+    GoToWorld();
+    g_bEnableParticle = true;
+    g_nMiniMapPoints = 0;
+    for (const auto& [zone, watched, particles] : CASES)
+    {
+        g_iZone = zone;
+        g_vCameraEye = watched - Vec3{0, 0, 2};
+        g_pCamera->Place(g_vCameraEye, {0, 0, 1}, {1, 0, 0});
+        g_pParticleSystem->Clear();
+        for (g_iFrameCycle = 1; g_iFrameCycle <= 10; ++g_iFrameCycle)
+        {
+            UpdateZoneAmbience();
+            g_pParticleSystem->Update(0, 0, {0, 0, 1});
+        }
+        EXPECT_EQ(std::ranges::count_if(g_pParticleSystem->Particles(), &Particle::m_bInUse), particles) << zone;
+    }
+}
+
 TEST_F(ZoneTest, ABadBlockMapFailsTheLoadButAMissingLightMapDoesNot)
 {
     GoToWorld();
