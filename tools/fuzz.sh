@@ -15,7 +15,7 @@ build fuzz orvane-fuzz
 
 fuzz() {
     local log=build/fuzz/$2.log
-    if build/fuzz/orvane-fuzz "--$2" -max_total_time=$(($1 * 60)) -max_len=16384 -timeout=60 -malloc_limit_mb=512 \
+    if build/fuzz/orvane-fuzz "--$2" -max_total_time=$(($1 * 60)) -max_len=32768 -timeout=60 -malloc_limit_mb=512 \
         -entropic=0 -print_coverage=1 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
         "$PWD/build/fuzz/corpus/$2" >"$log" 2>&1; then
         echo "$2: $(grep '^Done' "$log")"

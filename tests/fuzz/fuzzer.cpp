@@ -5,6 +5,7 @@
 #include "support/headless.h"
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <random>
 
@@ -20,6 +21,7 @@ constexpr std::array<u32, 12> EXTREMES{0,           1,           0xFFFF,      0x
                                        0x8000'0000, 0x7F80'0000, 0xFF80'0000, 0x7F7F'FFFF, 0xFF7F'FFFF, 0x4F80'0000};
 
 const FuzzTarget* g_target = nullptr;
+FuzzClient* g_client = nullptr;
 Pieces g_seedSteps;
 std::minstd_rand g_random;
 
@@ -28,10 +30,17 @@ size_t Below(size_t limit)
     return g_random() % limit;
 }
 
-FuzzClient& Client()
+// The client is never stopped: by the time of exit, what it would need for that is gone.
+void StartClient()
 {
-    static FuzzClient client;
-    return client;
+    GoHeadless();
+    g_client = new FuzzClient;
+    std::atexit([] { std::filesystem::remove_all(g_client->folder.Path()); });
+    SkipRasterising();
+
+    // An interruption is for libFuzzer, and must not close the client under it.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 void WriteSeeds()
@@ -90,16 +99,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!g_target)
         std::exit(*argc == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
 
-    GoHeadless();
     WriteSeeds();
-    Client();
-    SkipRasterising();
+    StartClient();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, size_t size)
 {
-    g_target->Run(Client(), {data, size});
+    g_target->Run(*g_client, {data, size});
     return 0;
 }
 

@@ -147,6 +147,28 @@ Pieces Sundries()
     return script;
 }
 
+// More than any of the client's tables has room for.
+Pieces Crowd()
+{
+    using namespace sample;
+    Bytes actors;
+    Bytes items;
+    Bytes blows;
+    for (int id = 10; id < 420; ++id)
+        actors.Append(NpcAppears({.id = id, .at = {id % 50, id / 9}}));
+    for (int id = 10; id < 220; ++id)
+        items.Append(ItemAppears(id, GOODS[0], FUZZ_HOME, false));
+    for (int id = 10; id < 80; ++id)
+        blows.Append(Join({Shoots(id, {}, HITS), Attacks(id, HITS[0]), BeginsCast(id, 1, OWN_ID, {}, 3, 2, 5)}));
+    return Scene({actors, items, blows, SkillResult(OWN_ID, 50, 40, FUZZ_HOME, 3, HITS)});
+}
+
+Pieces Logout()
+{
+    const Pieces fade(11, Run(8));
+    return Pieces{Run(1, 7), Mouse(CLICK, {740, 560}), Mouse(CLICK, {50, 40}, CnltGameOption)} + fade;
+}
+
 Pieces Journey(int zone)
 {
     return {InBatch(sample::ChangeMap(zone)), Run(2), InBatch(sample::ReenterWorld(zone, FUZZ_HOME, {{45, 45}})),
@@ -288,7 +310,7 @@ std::vector<Pieces> GameLinkSeeds()
 
 std::vector<Pieces> WorldSeeds()
 {
-    std::vector<Pieces> seeds{Movements(), Fight(), Talk(), Sundries()};
+    std::vector<Pieces> seeds{Movements(), Fight(), Talk(), Sundries(), Crowd(), Logout()};
     for (const auto& [panel, script] : PanelOpeners())
         seeds.push_back(script + Handle(panel));
     for (const sample::Skill& skill : sample::SKILLS)
