@@ -16,7 +16,7 @@ build fuzz orvane-fuzz
 fuzz() {
     local log=build/fuzz/$2.log
     if build/fuzz/orvane-fuzz "--$2" -max_total_time=$(($1 * 60)) -max_len=32768 -timeout=60 -malloc_limit_mb=512 \
-        -entropic=0 -print_coverage=1 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
+        -entropic=0 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
         "$PWD/build/fuzz/corpus/$2" >"$log" 2>&1; then
         echo "$2: $(grep '^Done' "$log")"
     else
@@ -28,4 +28,4 @@ export -f fuzz
 
 say "Fuzzing each target for $minutes min"
 { [ $# -gt 0 ] && printf '%s\n' "$@" || build/fuzz/orvane-fuzz; } |
-    ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 xargs -P "$(nproc)" -n 1 nice -n 19 bash -c 'fuzz "$@"' fuzz "$minutes"
+    ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16 LP_NUM_THREADS=0 xargs -P "$(nproc)" -n 1 nice -n 19 bash -c 'fuzz "$@"' fuzz "$minutes"

@@ -17,8 +17,9 @@ namespace
 {
 
 // As integers and as floats. Chance alone would hardly find them.
-constexpr std::array<u32, 12> EXTREMES{0,           1,           0xFFFF,      0x7FFF,      0xFFFF'FFFF, 0x7FFF'FFFF,
-                                       0x8000'0000, 0x7F80'0000, 0xFF80'0000, 0x7F7F'FFFF, 0xFF7F'FFFF, 0x4F80'0000};
+constexpr std::array<u32, 14> EXTREMES{0,           1,           0x7F,        0x80,        0xFFFF,
+                                       0x7FFF,      0xFFFF'FFFF, 0x7FFF'FFFF, 0x8000'0000, 0x7F80'0000,
+                                       0xFF80'0000, 0x7F7F'FFFF, 0xFF7F'FFFF, 0x4F80'0000};
 
 const FuzzTarget* g_target = nullptr;
 FuzzClient* g_client = nullptr;
@@ -30,12 +31,13 @@ size_t Below(size_t limit)
     return g_random() % limit;
 }
 
-// The client is never stopped: by the time of exit, what it would need for that is gone.
 void StartClient()
 {
     GoHeadless();
-    g_client = new FuzzClient;
-    std::atexit([] { std::filesystem::remove_all(g_client->folder.Path()); });
+
+    // At exit this stops the client while its globals, and the thread's own text converters, are still there.
+    thread_local FuzzClient client;
+    g_client = &client;
     SkipRasterising();
 
     // An interruption is for libFuzzer, and must not close the client under it.
@@ -57,16 +59,32 @@ void WriteSeeds()
     }
 }
 
+void PutExtremeField(Bytes& piece)
+{
+    // Fields are aligned with the end of a piece, where no first byte of a step is in the way.
+    const size_t width = std::min(piece.size(), size_t{1} << Below(3));
+    const size_t offset = piece.size() - width * (1 + Below(piece.size() / width));
+    piece.Place(offset, Bytes().U32(0, EXTREMES[Below(EXTREMES.size())]).Slice(0, width));
+}
+
+void PutExtremeNumeral(Bytes& piece)
+{
+    const auto isDigit = [](u8 byte) { return byte >= '0' && byte <= '9'; };
+    const auto from =
+        std::find_if(piece.begin() + static_cast<std::ptrdiff_t>(Below(piece.size())), piece.end(), isDigit);
+    const std::string numeral = std::to_string(static_cast<i32>(EXTREMES[Below(EXTREMES.size())]));
+    if (from != piece.end())
+        piece.insert(piece.erase(from, std::find_if_not(from, piece.end(), isDigit)), numeral.begin(), numeral.end());
+}
+
 void MutatePiece(Bytes& piece)
 {
     constexpr size_t ROOM_TO_GROW = 300;
 
-    if (const size_t width = Below(2) ? 2 : 4; piece.size() > width && Below(3) == 0)
+    if (!piece.empty() && Below(2) == 0)
     {
-        // Fields are aligned with the end of a piece, where no first byte of a step is in the way.
-        const size_t offset = piece.size() - width * (1 + Below(piece.size() / width));
-        piece.Place(offset, Bytes().U32(0, EXTREMES[Below(EXTREMES.size())]).Slice(0, width));
-        return;
+        const bool isText = std::ranges::count(piece, 0) == 0;
+        return isText ? PutExtremeNumeral(piece) : PutExtremeField(piece);
     }
     const size_t size = piece.size();
     piece.resize(size + (size == 0 || Below(4) == 0 ? ROOM_TO_GROW : 0));

@@ -1,6 +1,7 @@
 #include "fuzz/seeds.h"
 
 #include "net/batch/message_types.h"
+#include "net/login.h"
 #include "net/protocol.h"
 #include "sample/content/zones.h"
 #include "sample/writers/map.h"
