@@ -26,7 +26,7 @@ namespace
 // One request is composed at a time; the longest is a chat line.
 std::array<u8, 1024> g_pOutMessage;
 
-ByteWriter Request(RequestType type)
+ByteWriter RequestHeader(RequestType type)
 {
     return ByteWriter(g_pOutMessage).U32(GC_REQUEST).U32(type);
 }
@@ -34,7 +34,7 @@ ByteWriter Request(RequestType type)
 // Most bodies begin with the own id.
 ByteWriter OwnRequest(RequestType type)
 {
-    return Request(type).U16(g_wOwnId);
+    return RequestHeader(type).U16(g_wOwnId);
 }
 
 // False when the player is in no state to ask anything.
@@ -61,11 +61,6 @@ void SendChoice(RequestType type, int choice)
         Send(OwnRequest(type).U16(choice));
 }
 
-bool SendChatText(std::string_view text)
-{
-    return Send(OwnRequest(REQ_CHAT).U16(static_cast<u32>(text.size())).Text(text, text.size()));
-}
-
 void SendActionOnPicked(RequestType type, PickKind kind)
 {
     if (g_iPickKind != kind || g_iPickIndex >= NO_PICK || g_iPickId >= NO_PICK)
@@ -82,10 +77,12 @@ void SendAimed(const ByteWriter& request)
     if (Send(request))
     {
         EndTargeting();
+        g_wTargetingSkillId = 0;
         ClearActionTarget();
     }
 }
 
+// Two runs of tools have a sound each.
 int UseSoundOf(int inventoryIndex)
 {
     const InventorySlot* item = EntryAt(g_aInventory, inventoryIndex);
@@ -108,7 +105,7 @@ bool SendComposite(RequestType type)
 // Unless the basket is empty, the server gets the whole list back with its quantities.
 void SendBasket(RequestType type, int dealerId)
 {
-    ByteWriter request = Request(type).U16(dealerId).U16(g_nShopRows);
+    ByteWriter request = RequestHeader(type).U16(dealerId).U16(g_nShopRows);
     for (const ShopRow& row : ShopRows())
         request.U16(type == REQ_SHOP_SELL ? row.m_iPrice : row.m_wItemId).U16(row.m_wQuantity);
     if (std::ranges::any_of(ShopRows(), &ShopRow::m_wQuantity))
@@ -123,7 +120,7 @@ bool IsOwnShopRowForSale(int row)
 void SendAsGuildMember(RequestType type)
 {
     if (g_Guild.memberCount != 0)
-        Send(Request(type));
+        Send(RequestHeader(type));
 }
 
 bool LeadsGuild()
@@ -165,14 +162,14 @@ void SendAttackMonster()
     SendActionOnPicked(REQ_ATTACK, PICK_MONSTER);
 }
 
-void SendChat(std::string_view text)
+bool SendChat(std::string_view text)
 {
-    SendChatText(text);
+    return Send(OwnRequest(REQ_CHAT).U16(static_cast<u32>(text.size())).Text(text, text.size()));
 }
 
 void SendSetTitle()
 {
-    if (Send(Request(REQ_SET_TITLE).U32(g_wOwnId).Text(GetTextInput(TEXT_INPUT_STATE_FIELD), 16)))
+    if (Send(RequestHeader(REQ_SET_TITLE).U32(g_wOwnId).Text(GetTextInput(TEXT_INPUT_STATE_FIELD), 16)))
     {
         SelectTextInput(TEXT_INPUT_CHAT);
         PlaySoundEffect(SOUND_CLICK);
@@ -181,7 +178,9 @@ void SendSetTitle()
 
 void SendEmotion(int emotion)
 {
-    if (emotion >= 0 && emotion <= 24)
+    constexpr int LAST_EMOTION = 24;
+
+    if (emotion >= 0 && emotion <= LAST_EMOTION)
         Send(OwnRequest(REQ_EMOTION).U16(emotion));
 }
 
@@ -199,12 +198,12 @@ void SendRaiseSkill(int skillRow)
 
 void SendRespawnRequest()
 {
-    Send(Request(REQ_RESPAWN));
+    Send(RequestHeader(REQ_RESPAWN));
 }
 
 void SendInsertKeyRequest()
 {
-    Send(Request(REQ_INSERT_KEY));
+    Send(RequestHeader(REQ_INSERT_KEY));
 }
 
 void SendUseSkill(int targetKind, int targetId, int skillId, int level, int x, int y)
@@ -220,7 +219,9 @@ void SendUseItemOnTarget(int inventoryIndex, int targetId)
 
 void SendUseItem(int inventoryIndex)
 {
-    if (inventoryIndex >= 0 && inventoryIndex < 50)
+    constexpr int INDEX_LIMIT = 50;
+
+    if (inventoryIndex >= 0 && inventoryIndex < INDEX_LIMIT)
         SendWithSound(OwnRequest(REQ_USE_ITEM).U16(inventoryIndex), UseSoundOf(inventoryIndex));
 }
 
@@ -241,12 +242,12 @@ void SendItemMove(int fromPanel, int fromSlot, int toPanel, int toSlot, int amou
 
 void SendBankListRequest()
 {
-    Send(Request(REQ_BANK_LIST));
+    Send(RequestHeader(REQ_BANK_LIST));
 }
 
 void SendBankRequest131()
 {
-    Send(Request(REQ_BANK_131));
+    Send(RequestHeader(REQ_BANK_131));
 }
 
 void SendCompositeRequest123()
@@ -289,7 +290,7 @@ void SendPersonalShopOpen()
 {
     constexpr int NO_GOODS = 255;
 
-    ByteWriter request = Request(REQ_PERSONAL_SHOP_OPEN).U32(g_wOwnId);
+    ByteWriter request = RequestHeader(REQ_PERSONAL_SHOP_OPEN).U32(g_wOwnId);
     for (int row = 0; row < OWN_SHOP_ROWS; ++row)
         request.U8(IsOwnShopRowForSale(row) ? g_aiOwnShopSlot[row] : NO_GOODS);
     for (int row = 0; row < OWN_SHOP_ROWS; ++row)
@@ -299,7 +300,7 @@ void SendPersonalShopOpen()
 
 void SendPersonalShopClose()
 {
-    Send(Request(REQ_PERSONAL_SHOP_CLOSE));
+    Send(RequestHeader(REQ_PERSONAL_SHOP_CLOSE));
 }
 
 void SendPersonalShopView(int playerId)
@@ -331,7 +332,7 @@ void SendTradeInviteAnswer(bool accept)
 void SendTradeOffer()
 {
     const int money = std::max(ParseLeadingNumber(GetTextInput(TEXT_INPUT_TRADE_MONEY)).value_or(0), 0);
-    ByteWriter request = Request(REQ_TRADE_OFFER).U32(money);
+    ByteWriter request = RequestHeader(REQ_TRADE_OFFER).U32(money);
     for (const u16 slot : g_awTradeOfferSlot)
         request.U16(slot);
     request.Zeros(2);
@@ -347,7 +348,7 @@ void SendTradeOffer()
 
 void SendTradeConfirm()
 {
-    if (Send(Request(REQ_TRADE_CONFIRM)))
+    if (Send(RequestHeader(REQ_TRADE_CONFIRM)))
     {
         g_iTradeState = TRADE_CONFIRMED;
         SelectTextInput(TEXT_INPUT_CHAT);
@@ -356,7 +357,7 @@ void SendTradeConfirm()
 
 void SendTradeCancel()
 {
-    if (Send(Request(REQ_TRADE_CANCEL)))
+    if (Send(RequestHeader(REQ_TRADE_CANCEL)))
         SelectTextInput(TEXT_INPUT_CHAT);
 }
 
@@ -377,12 +378,12 @@ void SendPtBattleInviteAnswer(bool accept)
 
 void SendPartyOption1()
 {
-    Send(Request(REQ_PARTY_OPTION_1));
+    Send(RequestHeader(REQ_PARTY_OPTION_1));
 }
 
 void SendPartyOption2()
 {
-    Send(Request(REQ_PARTY_OPTION_2));
+    Send(RequestHeader(REQ_PARTY_OPTION_2));
 }
 
 void SendPartyMemberCommand(int member)
@@ -393,13 +394,13 @@ void SendPartyMemberCommand(int member)
 void SendFriendInviteChat()
 {
     const Actor* player = ActorAt(g_wInspectSlot);
-    if (player && SendChatText(Format("+friend %s", player->m_szName)))
+    if (player && SendChat(Format("+friend %s", player->m_szName)))
         g_iSelectedFriend = -1;
 }
 
 void SendFriendCommand137()
 {
-    if (Send(Request(REQ_FRIEND_137)))
+    if (Send(RequestHeader(REQ_FRIEND_137)))
         g_iSelectedFriend = -1;
 }
 
@@ -457,5 +458,5 @@ void SendGuildRequest144(int member)
 void SendGuildRequest145()
 {
     if (LeadsGuild())
-        Send(Request(REQ_GUILD_145));
+        Send(RequestHeader(REQ_GUILD_145));
 }

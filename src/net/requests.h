@@ -23,7 +23,9 @@ void SendPickUpItem();
 void SendAttackPlayer();
 void SendAttackMonster();
 
-void SendChat(std::string_view text);
+// False when nothing was sent.
+bool SendChat(std::string_view text);
+
 void SendSetTitle();
 void SendEmotion(int emotion);
 void SendRaiseStat(int stat);

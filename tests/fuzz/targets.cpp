@@ -120,22 +120,24 @@ void PrepareSprites(FuzzClient& client, Files files)
     const auto load = [&](int cellCount)
     {
         sample::Save("Set", sample::Join({files[0], Repeated(files[1], 4 * cellCount), files[2]}));
-        SpriteSet set;
+        SpriteIndex set;
         set.Load("Set", cellCount);
         return set;
     };
 
     // A set with more cells serves where fewer are expected.
-    const SpriteSet set = load(sample::PLAYER_CELLS);
+    const SpriteIndex set = load(sample::PLAYER_CELLS);
     client.EnterWorld();
     for (int model = 0; model < 4; ++model)
     {
-        g_aBodySprites[model].set = g_aHeadSprites[model].set = g_aWeaponSprites[model] = set;
-        g_aHeadExtraSprites[model] = {set, g_HelmetSprites.texture};
+        g_apBodySpriteIndex[model] = g_apHeadSpriteIndex[model] = g_apWeaponSpriteIndex[model] = set;
+        g_apHeadExtraSpriteIndex[model] = set;
+        g_aiHeadExtraTexture[model] = g_iHelmetTexture;
     }
-    g_HelmetSprites.set = g_NpcSprites.set = g_EmotionSprites.set = set;
-    g_aMonsterSprites[sample::GREEN_SLIME].set = load(sample::MONSTER_CELLS);
-    std::ranges::fill(g_aEffectSprites, SpriteSheet{load(sample::EFFECT_CELLS), g_HelmetSprites.texture});
+    g_pHelmetSpriteIndex = g_pNpcSpriteIndex = g_pEmotionSpriteIndex = set;
+    g_apMonsterSpriteIndex[sample::GREEN_SLIME] = load(sample::MONSTER_CELLS);
+    g_apEffectSpriteIndex.fill(load(sample::EFFECT_CELLS));
+    g_aiEffectTexture.fill(g_iHelmetTexture);
     LoadCommonSpriteAssets();
 }
 

@@ -144,9 +144,9 @@ TEST_F(ActorMessages, ACastStartsOnlyWithTimeLeftAndEndsByCancelOrResult)
 
 TEST_F(ActorMessages, ANewBodyBringsItsWeaponSet)
 {
-    g_aWeaponSprites[2] = {};
+    g_apWeaponSpriteIndex[2] = {};
     Receive(ChangesLook(PLAYER, {.body = 2, .weapon = WEAPON_AXE}));
-    EXPECT_TRUE(g_aWeaponSprites[2].IsLoaded());
+    EXPECT_TRUE(g_apWeaponSpriteIndex[2].IsLoaded());
 }
 
 TEST_F(ActorMessages, WhatIsSaidOfTheOwnActorReachesItsPanelsAndGauges)

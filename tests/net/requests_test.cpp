@@ -191,8 +191,10 @@ TEST_F(Requests, WhatASentRequestLeavesBehind)
     EXPECT_EQ(g_iActionTargetSlot, 9);
 
     g_bTargeting = true;
+    g_wTargetingSkillId = 5;
     SendUseSkill(PICK_SELF, OWN_ID, 20, 1);
     EXPECT_FALSE(g_bTargeting);
+    EXPECT_EQ(g_wTargetingSkillId, 0);
     EXPECT_EQ(g_iActionTargetSlot, -1);
 
     g_iSelectedFriend = 1;

@@ -21,7 +21,7 @@ constexpr Keyframe Lasting(int ticks, int flags = 0)
 class Animation : public testing::Test
 {
 protected:
-    static void Load(SpriteSet& set, int cells, const Sequences& sequences)
+    static void Load(SpriteIndex& set, int cells, const Sequences& sequences)
     {
         SpriteSetWriter writer(cells);
         for (const auto& [cell, keys] : sequences)
@@ -32,7 +32,7 @@ protected:
 
     static void GiveBody(int action, const std::vector<Keyframe>& keys)
     {
-        Load(g_aBodySprites[1].set, PLAYER_CELLS, {{action * 160, keys}});
+        Load(g_apBodySpriteIndex[1], PLAYER_CELLS, {{action * 160, keys}});
     }
 
     static void Advance(int frames, int ticks = 1)
@@ -58,7 +58,7 @@ TEST_F(Animation, ALoopEndsBeforeAFrameWithoutDurationAndDropsSurplusTicks)
         frames += std::to_string(player.m_afLayerFrame[0]);
     }
     EXPECT_EQ(frames, "011001");
-    EXPECT_EQ(GetActionTicks(player, ACTION_STAND), 13);
+    EXPECT_EQ(GetPlayerActionTicks(player, ACTION_STAND), 13);
 }
 
 TEST_F(Animation, WhatFollowsAnAction)
@@ -120,13 +120,13 @@ TEST_F(Animation, AnAttackLongerThanItsIntervalIsSpedUpWithItsImpact)
 TEST_F(Animation, AMonsterIsTimedByItsMainLayerAndKeepsItsPlaceWhenItTurns)
 {
     constexpr int FIRST = ACTION_ATTACK * 640;
-    Load(g_aMonsterSprites[0].set, MONSTER_CELLS,
+    Load(g_apMonsterSpriteIndex[0], MONSTER_CELLS,
          {{FIRST, {Lasting(2)}},
           {FIRST + 160, {Lasting(10, KEY_MAIN), Lasting(10)}},
           {FIRST + 160 + 20, std::vector(5, Lasting(4))}});
     monster.m_iMainLayer = 2;
     SetAttackAction(monster);
-    EXPECT_EQ(GetActionTicks(monster, ACTION_ATTACK), 23);
+    EXPECT_EQ(GetMonsterActionTicks(monster, ACTION_ATTACK), 23);
 
     Advance(11);
     monster.m_iDir4 = 1;
@@ -141,7 +141,7 @@ TEST_F(Animation, AMonsterIsTimedByItsMainLayerAndKeepsItsPlaceWhenItTurns)
 
 TEST_F(Animation, AnEmotionLastsAsLongAsItsFirstPart)
 {
-    Load(g_EmotionSprites.set, EMOTION_CELLS, {{80, {Lasting(3), Lasting(3)}}, {100, {Lasting(1), Lasting(0)}}});
+    Load(g_pEmotionSpriteIndex, EMOTION_CELLS, {{80, {Lasting(3), Lasting(3)}}, {100, {Lasting(1), Lasting(0)}}});
     StartEmotion(player, 2);
     StartEmotion(monster, 255);
     Advance(6);

@@ -28,14 +28,16 @@ protected:
         return set.Load("set.cd1", CELLS);
     }
 
-    std::optional<float> Eval(const Keyframe& key, const SpriteEvalParams& params)
+    std::optional<float> Eval(const Keyframe& key, SpriteEvalParams params)
     {
         Load(FileOf(key));
-        return EvalSpriteElement(*set.Element(1), TEXTURE, params, quad);
+        params.m_pElement = set.Element(1);
+        params.m_pTexture = &TEXTURE;
+        return EvalSpriteElement(params, quad);
     }
 
     TempFolder folder;
-    SpriteSet set;
+    SpriteIndex set;
     SpriteQuad quad{};
 };
 
@@ -62,7 +64,8 @@ TEST_F(SpriteElements, ACellThatNamesNoElementIsEmpty)
 
 TEST_F(SpriteElements, TheQuadGainsAPixelButItsTextureDoesNot)
 {
-    EXPECT_EQ(Eval({.source{2, 4, 31, 60}, .place{0, -30, 29, 14}}, {2, 0, {15, 0}, {0, 4}}), 1);
+    EXPECT_EQ(Eval({.source{2, 4, 31, 60}, .place{0, -30, 29, 14}}, {.m_iLayer = 2, .m_fOffsetX = 15, .m_fOffsetV = 4}),
+              1);
     EXPECT_FLOAT_EQ(quad[TOP_LEFT].pos.x, 3.1f);
     EXPECT_FLOAT_EQ(quad[TOP_LEFT].pos.y, 1);
     EXPECT_FLOAT_EQ(quad[TOP_LEFT].pos.z, 2);
@@ -92,13 +95,13 @@ TEST_F(SpriteElements, EachFlagSwitchesItsOwnChangeOverTime)
     {
         SCOPED_TRACE(flags);
         key.flags = flags;
-        EXPECT_EQ(Eval(key, {.ticks = 10}), opacity);
+        EXPECT_EQ(Eval(key, {.m_iTicks = 10}), opacity);
         EXPECT_NEAR(quad[TOP_LEFT].pos.y, topLeft.x, 0.01);
         EXPECT_NEAR(quad[TOP_LEFT].pos.z, topLeft.y, 0.01);
     }
 
     key.flags = KEY_ALPHA;
-    EXPECT_EQ(Eval(key, {.ticks = 100}), 0);
+    EXPECT_EQ(Eval(key, {.m_iTicks = 100}), 0);
     key.duration = 0;
     EXPECT_EQ(Eval(key, {}), std::nullopt);
 }

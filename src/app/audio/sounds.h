@@ -8,6 +8,7 @@ enum Sound : int
     SOUND_RAISE = 1, // a stat or skill point is spent
     SOUND_SERVER_SIGNAL = 3,
     SOUND_ACTOR_SIGNAL = 4,
+    SOUND_OWN_DEATH = 6,
     SOUND_HEAVY_IMPACT = 7,
     SOUND_DAGGER = 8, // also a thrown item
     SOUND_SWORD,

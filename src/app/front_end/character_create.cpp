@@ -3,6 +3,7 @@
 #include "app/audio/sounds.h"
 #include "app/front_end/dialog.h"
 #include "app/input/text_input.h"
+#include "common/lookup.h"
 #include "net/login.h"
 #include "ui/mouse.h"
 #include "world/actors/sprite_names.h"
@@ -54,7 +55,7 @@ int FirstHead()
 
 bool HeadExists(int head)
 {
-    return !HeadSpriteName(head).empty();
+    return InTable(g_aszHeadSpriteSet, head) && !g_aszHeadSpriteSet[head].empty();
 }
 
 int PreviousHead()

@@ -142,7 +142,7 @@ void DrawActorTexts()
 
 void DrawEmotions()
 {
-    BindTexture(g_EmotionSprites.texture.slot);
+    BindTexture(g_iEmotionTexture.slot);
     for (const DrawSortEntry& entry : g_aActorDrawList)
     {
         const Actor& actor = g_pActorTable[entry.index];

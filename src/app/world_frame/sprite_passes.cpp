@@ -24,8 +24,7 @@ const SpriteTexture* PartTexture(const Actor& actor, int part)
 {
     if (actor.m_iKind == ACTOR_KIND_PLAYER)
         return PlayerLayerTexture(actor, actor.m_aiLayerOrder[part]);
-    const SpriteSheet* sheet = CreatureSheet(actor);
-    return sheet ? &sheet->texture : nullptr;
+    return CreatureTexture(actor);
 }
 
 void DrawParts(const Actor& actor)
@@ -135,8 +134,8 @@ void DrawSkillEffects()
     for (const DrawSortEntry& entry : g_aEffectDrawList)
     {
         const SkillEffect& effect = g_aSkillEffects[entry.index];
-        const SpriteSheet* sheet = EntryAt(g_aEffectSprites, effect.m_iEffectSlot);
-        if (!sheet || !BindTexture(sheet->texture.slot))
+        const SpriteTexture* texture = EntryAt(g_aiEffectTexture, effect.m_iEffectSlot);
+        if (!texture || !BindTexture(texture->slot))
             continue;
         for (size_t track = 0; track < effect.m_aVertex.size(); ++track)
             if (effect.m_abTrackVisible[track])

@@ -16,13 +16,6 @@
 namespace
 {
 
-enum AttackKind : u16
-{
-    ATTACK_PLAIN,
-    ATTACK_SCATTERING,
-    ATTACK_FOLLOW_UP, // a second hit of the swing that is under way
-};
-
 constexpr int FOLLOW_UP_TICKS = 15;
 constexpr int SCATTER_PARTICLES = 20;
 constexpr u32 HIT_TARGET_BYTES = 4;
@@ -55,14 +48,14 @@ void PlayWeaponSound(const Actor& attacker)
         PlaySoundEffect(*sound);
 }
 
-void Strike(Actor& attacker, Actor& target, u16 kind, ActorEvent hit)
+void Strike(Actor& attacker, Actor& target, ActorEvent hit)
 {
     TurnToward(attacker, target.m_vPos);
     if (IsOwnActor(attacker))
         target.m_bMarkedByMe = true;
-    hit.m_iDelay = GetActionHitDelay(attacker) + (kind == ATTACK_FOLLOW_UP ? FOLLOW_UP_TICKS : 0);
+    hit.m_iDelay = GetActionHitDelay(attacker) + (hit.m_wAttackKind == ATTACK_FOLLOW_UP ? FOLLOW_UP_TICKS : 0);
     ScheduleHit(target, hit);
-    if (kind == ATTACK_SCATTERING)
+    if (hit.m_wAttackKind == ATTACK_SCATTERING)
         SpawnActorScatter(attacker, SCATTER_PARTICLES);
 }
 
@@ -176,15 +169,17 @@ bool OnAttack(ByteReader& body)
 {
     Actor* attacker = FindActor(body.U16());
     Actor* target = FindActor(body.U16());
-    const u16 kind = body.U16();
-    const ActorEvent hit{.m_wReaction = body.U16(), .m_wParticles = body.U16(), .m_wValue = body.U16()};
+    const ActorEvent hit{.m_wAttackKind = AttackKind{body.U16()},
+                         .m_wReaction = body.U16(),
+                         .m_wParticles = body.U16(),
+                         .m_wValue = body.U16()};
     if (!body.Ok() || !attacker)
         return body.Ok();
 
-    if (kind == ATTACK_PLAIN || kind == ATTACK_SCATTERING)
+    if (hit.m_wAttackKind == ATTACK_PLAIN || hit.m_wAttackKind == ATTACK_SCATTERING)
         SetAttackAction(*attacker);
     if (target)
-        Strike(*attacker, *target, kind, hit);
+        Strike(*attacker, *target, hit);
     PlayWeaponSound(*attacker);
     return true;
 }
@@ -193,7 +188,7 @@ bool OnRangedAttack(ByteReader& body)
 {
     Actor* attacker = FindActor(body.U16());
     const u16 count = body.U16();
-    ProjectileLaunch launch{.mode = body.U8(), .type = body.U8(), .applyHits = body.U8() != 0};
+    ProjectileLaunch launch{.mode = body.U8(), .type = body.U8(), .applyHits = body.U8() == 1};
     body.Skip(1);
     launch.bursts = body.U16();
     body.Skip(2);

@@ -121,7 +121,7 @@ const MessageRule* FindRule(BatchMessage type)
 
 } // namespace
 
-bool DispatchGameServerMessages(std::span<const u8> batch)
+bool DispatchGameServerMessages(GameBatch batch)
 {
     for (ByteReader reader(batch); reader.Remaining();)
     {

@@ -5,9 +5,12 @@
 
 #include <span>
 
+// Each message is a u32 type and a body whose size the type fixes.
+using GameBatch = std::span<const u8>;
+
 // Applies the messages in order. True when the batch was used up or ended at a type without a handler; false when a
 // message was refused, which drops the rest and undoes nothing.
-bool DispatchGameServerMessages(std::span<const u8> batch);
+bool DispatchGameServerMessages(GameBatch batch);
 
 // A map change keeps the own actor aside for as many re-entries as the server sends. Call this once the world is
 // entered, and when a first load begins.

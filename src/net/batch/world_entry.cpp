@@ -223,7 +223,8 @@ bool OnReenterWorld(ByteReader& body)
         own->m_iModel = 0;
         own->m_iHp = hp;
         own->m_bDead = dead != 0;
-        ForceActorAction(*own, dead ? ACTION_DIE : ACTION_STAND);
+        own->m_iAction = dead ? ACTION_DIE : ACTION_STAND; // an old death: no sound
+        RestartAction(*own);
         Arrive(*own, place);
         PlaceCameraAt(own->m_vPos);
         OnWorldReentered();

@@ -88,10 +88,18 @@ constexpr u32 NO_GUILD = 1'000'000;
 
 using LayerOrder = std::array<LayerSource, 7>;
 
+enum AttackKind : u16
+{
+    ATTACK_PLAIN,
+    ATTACK_SCATTERING,
+    ATTACK_FOLLOW_UP, // a second hit of the swing that is under way
+};
+
 // A hit that is on its way to the actor that holds the entry.
 struct ActorEvent
 {
     int m_iDelay = 0; // ticks; 0 marks a free entry
+    AttackKind m_wAttackKind = ATTACK_PLAIN;
     u16 m_wReaction = 0;
     u16 m_wParticles = 0;
     u16 m_wValue = 0;

@@ -17,7 +17,7 @@ constexpr u32 AURA_COLOUR = 0x7FCCCCFF;
 constexpr float AURA_DEPTH = 3.5f;
 constexpr float AURA_SCALE = 1.5f;
 
-constexpr Vec2 EMOTION_OFFSET{0, -100};
+constexpr float EMOTION_OFFSET_Y = -100;
 
 // In the billboard's frame; the head anchor is then lifted straight up.
 constexpr Vec3 HEAD_ANCHOR{2.5f, 0, 6.5f};
@@ -46,7 +46,7 @@ public:
         if (m_actor.m_iKind == ACTOR_KIND_PLAYER)
             BuildPlayer();
         else
-            BuildCreature(CreatureSheet(m_actor), m_actor.m_iKind == ACTOR_KIND_NPC ? 1 : ACTOR_LAYER_COUNT);
+            BuildCreature(m_actor.m_iKind == ACTOR_KIND_NPC ? 1 : ACTOR_LAYER_COUNT);
         BuildEmotion();
         m_actor.m_vHeadAnchor = TransformCoord(HEAD_ANCHOR, m_toWorld) + HEAD_ANCHOR_LIFT;
         m_actor.m_vFootAnchor = TransformCoord(FOOT_ANCHOR, m_toWorld);
@@ -60,24 +60,23 @@ private:
         for (int part = 0; part < std::ssize(m_actor.m_aiLayerOrder); ++part)
         {
             const LayerSource source = m_actor.m_aiLayerOrder[part];
-            const auto layer = PlayerLayer(m_actor, source);
-            if (!layer)
-                continue;
-            const auto reach = BuildPart(part, *layer, source == LAYER_BODY);
+            const auto reach = BuildPart(part, PlayerLayer(m_actor, source), source == LAYER_BODY);
             if (reach && source == LAYER_BODY)
                 BuildShadow(*reach);
         }
     }
 
-    void BuildCreature(const SpriteSheet* sheet, int layerCount)
+    void BuildCreature(int layerCount)
     {
         float widest = 0;
-        for (int part = 0; sheet && part < layerCount; ++part)
+        for (int part = 0; part < layerCount; ++part)
         {
             const SpriteElement* element = LayerSequence(m_actor, part).Frame(m_actor.m_afLayerFrame[part]);
             if (!element)
                 continue;
-            const FigureLayer layer{element, &sheet->texture, {.ticks = Truncate(m_actor.m_afLayerTicks[part])}};
+            const SpriteEvalParams layer{.m_pElement = element,
+                                         .m_pTexture = CreatureTexture(m_actor),
+                                         .m_iTicks = Truncate(m_actor.m_afLayerTicks[part])};
             const bool main = part == 0 || element->Has(SPRITE_FLAG_MAIN);
             widest = std::max(widest, BuildPart(part, layer, main).value_or(0));
         }
@@ -85,11 +84,11 @@ private:
     }
 
     // Returns how far the part reaches to either side of the actor; nothing when it does not show.
-    std::optional<float> BuildPart(int part, FigureLayer layer, bool main)
+    std::optional<float> BuildPart(int part, SpriteEvalParams layer, bool main)
     {
         SpriteQuad& quad = m_actor.m_aPartQuads[part];
-        layer.params.layer = part;
-        const auto opacity = EvalSpriteElement(*layer.element, *layer.texture, layer.params, quad);
+        layer.m_iLayer = part;
+        const auto opacity = EvalSpriteElement(layer, quad);
         if (!opacity)
             return std::nullopt;
 
@@ -102,7 +101,7 @@ private:
         TransformQuad(quad, m_toWorld);
         SetQuadColour(quad, *opacity < 1 ? m_tint.Pack(*opacity) : m_colour);
         m_actor.m_abPartVisible[part] = true;
-        m_actor.m_abPartAdditive[part] = layer.element->Has(SPRITE_FLAG_ADDITIVE);
+        m_actor.m_abPartAdditive[part] = layer.m_pElement->Has(SPRITE_FLAG_ADDITIVE);
         if (main)
         {
             m_actor.m_vCentre = (quad[0].pos + quad[1].pos + quad[2].pos + quad[3].pos) * 0.25f;
@@ -140,12 +139,14 @@ private:
         m_actor.m_abEmotionVisible = {};
         for (int part = 0; m_actor.m_iEmotion > 0 && part < EMOTION_PART_COUNT; ++part)
         {
-            const SpriteElement* element = EmotionSequence(m_actor, part).Frame(m_actor.m_aiEmotionFrame[part]);
-            if (!element)
-                continue;
+            const SpriteEvalParams params{.m_pElement =
+                                              EmotionSequence(m_actor, part).Frame(m_actor.m_aiEmotionFrame[part]),
+                                          .m_pTexture = &g_iEmotionTexture,
+                                          .m_iLayer = part,
+                                          .m_iTicks = m_actor.m_aiEmotionTicks[part],
+                                          .m_fOffsetY = EMOTION_OFFSET_Y};
             SpriteQuad& quad = m_actor.m_aEmotionQuads[part];
-            const SpriteEvalParams params{part, m_actor.m_aiEmotionTicks[part], EMOTION_OFFSET};
-            if (const auto opacity = EvalSpriteElement(*element, g_EmotionSprites.texture, params, quad))
+            if (const auto opacity = EvalSpriteElement(params, quad))
             {
                 TransformQuad(quad, m_toWorld);
                 SetQuadColour(quad, WithOpacity(OPAQUE_WHITE, *opacity));

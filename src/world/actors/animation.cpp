@@ -8,7 +8,6 @@
 namespace
 {
 
-constexpr int SOUND_OWN_DEATH = 6;
 constexpr float TICKS_PER_SECOND = 60;
 
 // What an action does when the sequence of its leading layer has run out.
@@ -33,35 +32,20 @@ bool IsAttacking(const Actor& actor)
                                                : IsWeaponAction(actor.m_iAction, ACTION_ATTACK);
 }
 
-Playback PlaybackOf(const Actor& actor)
+// For the actions that players and monsters play alike.
+Playback CommonPlayback(const Actor& actor)
 {
-    if (actor.m_iKind == ACTOR_KIND_NPC)
-        return Playback::Loop;
-    if (IsAttacking(actor))
-        return Playback::Attack;
-
-    const bool player = actor.m_iKind == ACTOR_KIND_PLAYER;
     switch (actor.m_iAction)
     {
     case ACTION_STAND:
     case ACTION_WALK:
     case ACTION_CAST: return Playback::Loop;
-    case ACTION_SHOP: return player ? Playback::LoopEachLayer : Playback::Still;
     case ACTION_HURT:
     case ACTION_SKILL:
     case ACTION_RANGED: return Playback::Once;
     case ACTION_DIE: return Playback::Hold;
-    case ACTION_STANCE: return player ? Playback::Loop : Playback::Once;
-    default: return player && IsWeaponAction(actor.m_iAction, ACTION_STANCE) ? Playback::Loop : Playback::Still;
+    default: return IsAttacking(actor) ? Playback::Attack : Playback::Still;
     }
-}
-
-int SteppedLayerCount(const Actor& actor)
-{
-    if (actor.m_iKind != ACTOR_KIND_PLAYER)
-        return actor.m_iKind == ACTOR_KIND_MONSTER ? ACTOR_LAYER_COUNT : 1;
-    const bool weaponRests = actor.m_iAction <= ACTION_SHOP || actor.m_iAction == ACTION_DIE;
-    return weaponRests ? TRACK_WEAPON : PLAYER_TRACK_COUNT;
 }
 
 bool Shows(const SpriteElement* element)
@@ -105,17 +89,14 @@ void EndAction(Actor& actor, Playback playback)
         SetIdleStance(actor);
 }
 
-void AdvanceFigure(Actor& actor)
+void StepLayers(Actor& actor, Playback playback, int layerCount, int leader)
 {
-    const Playback playback = PlaybackOf(actor);
-    const bool player = actor.m_iKind == ACTOR_KIND_PLAYER;
-    if (playback == Playback::Still || (!player && !LayerSequence(actor, 0).IsLoaded()))
+    if (playback == Playback::Still)
         return;
 
     const float increment = g_fFrameTicks + (playback == Playback::Attack ? actor.m_fAttackSpeedFactor : 0);
-    const int leader = player ? TRACK_BODY : actor.m_iMainLayer;
     actor.m_fActionTicks += increment;
-    for (int layer = 0, count = SteppedLayerCount(actor); layer < count; ++layer)
+    for (int layer = 0; layer < layerCount; ++layer)
     {
         if (StepLayer(actor, layer, LayerSequence(actor, layer), increment) || playback == Playback::Hold)
             continue;
@@ -125,6 +106,31 @@ void AdvanceFigure(Actor& actor)
             actor.m_fActionTicks = 0;
         RestartLayer(actor, layer);
     }
+}
+
+void AdvancePlayerAnimation(Actor& player)
+{
+    Playback playback = CommonPlayback(player);
+    if (player.m_iAction == ACTION_SHOP)
+        playback = Playback::LoopEachLayer;
+    else if (IsWeaponAction(player.m_iAction, ACTION_STANCE))
+        playback = Playback::Loop;
+
+    const bool weaponRests = player.m_iAction <= ACTION_SHOP || player.m_iAction == ACTION_DIE;
+    StepLayers(player, playback, weaponRests ? TRACK_WEAPON : PLAYER_TRACK_COUNT, TRACK_BODY);
+}
+
+void AdvanceMonsterAnimation(Actor& monster)
+{
+    const Playback playback = monster.m_iAction == ACTION_STANCE ? Playback::Once : CommonPlayback(monster);
+    if (LayerSequence(monster, 0).IsLoaded())
+        StepLayers(monster, playback, ACTOR_LAYER_COUNT, monster.m_iMainLayer);
+}
+
+void AdvanceNpcAnimation(Actor& npc)
+{
+    if (g_pNpcSpriteIndex.IsLoaded())
+        StepLayers(npc, Playback::Loop, 1, 0);
 }
 
 // False when the part has run out and is back at its start. Unlike a layer it spends a frame on a missing cell.
@@ -150,7 +156,7 @@ bool StepEmotionPart(Actor& actor, int part)
 // The first part plays once and ends the bubble; the others loop meanwhile.
 void AdvanceEmotion(Actor& actor)
 {
-    if (actor.m_iEmotion <= 0 || !g_EmotionSprites.set.IsLoaded())
+    if (actor.m_iEmotion <= 0 || !g_pEmotionSpriteIndex.IsLoaded())
         return;
     if (!StepEmotionPart(actor, 0))
         return StartEmotion(actor, 0);
@@ -177,22 +183,20 @@ void ChangeAction(Actor& actor, int action, bool dies)
         PlaySoundEffect(SOUND_OWN_DEATH);
 }
 
-// The frames by which an action is timed: the first direction of the body, or of a monster's main layer.
-Sequence TimingSequence(const Actor& actor, int action)
+// A monster's action is timed by the first direction of its main layer.
+Sequence MainSequence(const Actor& monster, int action)
 {
-    if (actor.m_iKind == ACTOR_KIND_NPC)
-        return {};
-    for (int layer = 0; actor.m_iKind == ACTOR_KIND_MONSTER && layer < ACTOR_LAYER_COUNT; ++layer)
+    for (int layer = 0; layer < ACTOR_LAYER_COUNT; ++layer)
     {
-        const Sequence sequence = LayerSequence(actor, layer, action, 0);
+        const Sequence sequence = LayerSequence(monster, layer, action, 0);
         if (const SpriteElement* first = sequence.Frame(0); first && first->Has(SPRITE_FLAG_MAIN))
             return sequence;
     }
-    return LayerSequence(actor, 0, action, 0);
+    return LayerSequence(monster, 0, action, 0);
 }
 
 // Ends in the middle of the first frame that has the flag.
-int SumTicks(const Sequence& sequence, u16 stopFlag)
+int SumTicks(const Sequence& sequence, u16 stopFlag = 0)
 {
     int sum = 0;
     for (int frame = 0; sequence.IsLoaded() && frame < SEQUENCE_FRAMES; ++frame)
@@ -235,7 +239,12 @@ void AdvanceActorAnimations()
     {
         if (!actor.m_bInUse)
             continue;
-        AdvanceFigure(actor);
+        if (actor.m_iKind == ACTOR_KIND_PLAYER)
+            AdvancePlayerAnimation(actor);
+        else if (actor.m_iKind == ACTOR_KIND_MONSTER)
+            AdvanceMonsterAnimation(actor);
+        else
+            AdvanceNpcAnimation(actor);
         AdvanceEmotion(actor);
     }
 }
@@ -297,14 +306,34 @@ void SeekMonsterAnimation(Actor& actor)
         SeekLayer(actor, layer);
 }
 
-int GetActionTicks(const Actor& actor, int action)
+int GetPlayerActionTicks(const Actor& player, int action)
 {
-    return SumTicks(TimingSequence(actor, action), 0);
+    return SumTicks(LayerSequence(player, TRACK_BODY, action, 0));
+}
+
+int GetPlayerActionHitTicks(const Actor& player, int action)
+{
+    return SumTicks(LayerSequence(player, TRACK_BODY, action, 0), SPRITE_FLAG_IMPACT);
+}
+
+int GetMonsterActionTicks(const Actor& monster, int action)
+{
+    return SumTicks(MainSequence(monster, action));
+}
+
+int GetMonsterActionHitTicks(const Actor& monster, int action)
+{
+    return SumTicks(MainSequence(monster, action), SPRITE_FLAG_IMPACT);
 }
 
 int GetActionHitTicks(const Actor& actor, int action)
 {
-    return SumTicks(TimingSequence(actor, action), SPRITE_FLAG_IMPACT);
+    switch (actor.m_iKind)
+    {
+    case ACTOR_KIND_PLAYER: return GetPlayerActionHitTicks(actor, action);
+    case ACTOR_KIND_MONSTER: return GetMonsterActionHitTicks(actor, action);
+    default: return 0;
+    }
 }
 
 int GetActionHitDelay(const Actor& actor)
@@ -315,9 +344,12 @@ int GetActionHitDelay(const Actor& actor)
 void UpdateAttackSpeedFactor(Actor& actor)
 {
     actor.m_fAttackSpeedFactor = 0;
-    if (actor.m_iAttackSpeed <= 0)
+    if (actor.m_iAttackSpeed <= 0 || actor.m_iKind == ACTOR_KIND_NPC)
         return;
-    const float animationSeconds = static_cast<float>(GetActionTicks(actor, ACTION_ATTACK)) / TICKS_PER_SECOND;
+
+    const int ticks = actor.m_iKind == ACTOR_KIND_PLAYER ? GetPlayerActionTicks(actor, ACTION_ATTACK)
+                                                         : GetMonsterActionTicks(actor, ACTION_ATTACK);
+    const float animationSeconds = static_cast<float>(ticks) / TICKS_PER_SECOND;
     const float intervalSeconds = 100 / static_cast<float>(actor.m_iAttackSpeed);
     if (animationSeconds > intervalSeconds)
         actor.m_fAttackSpeedFactor = animationSeconds / intervalSeconds;

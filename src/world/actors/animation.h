@@ -28,8 +28,13 @@ bool DieIfLastHitLanded(Actor& actor);
 // After a turn: shows the same moment of the action in the new direction's frames.
 void SeekMonsterAnimation(Actor& actor);
 
-// The length of a player's or monster's action, and the time to its impact. 0 for an NPC or without its sprite set.
-int GetActionTicks(const Actor& actor, int action);
+// The length of an action, and the time to its impact. 0 without the actor's sprite set.
+int GetPlayerActionTicks(const Actor& player, int action);
+int GetPlayerActionHitTicks(const Actor& player, int action);
+int GetMonsterActionTicks(const Actor& monster, int action);
+int GetMonsterActionHitTicks(const Actor& monster, int action);
+
+// Whichever of the two fits the actor; 0 for an NPC.
 int GetActionHitTicks(const Actor& actor, int action);
 
 // Ticks to the impact of the current action at the actor's attack speed.

@@ -32,74 +32,57 @@ constexpr std::array<ViewOrders, 13> ORDER_GROUPS{{
 // By helmet type, in tens: its group above, and whether it lets the head extra show.
 constexpr std::string_view HELMET_GROUPS =
     "abcccccccc" "dccccecccc" "cccccccccc" "cccccccccf" "cbggggghcc" "ciiiiiiiii" "ibbbbbbccc" "hhhhggggjj" "jjkkkkjlll" "mmmmmmmmmm";
-constexpr std::string_view HELMET_SHOWS_HEAD_EXTRA =
+constexpr std::string_view HEAD_EXTRA_MARKS =
     "xxxxxxx---" "-xxxxx--x-" "xxxx----xx" "xxx----x-x" "xxxxxxxxxx" "xxxxxxxxxx" "xxxxxxxx-x" "xxxxxxxxxx" "xxxxxxx---" "----------";
 // clang-format on
-static_assert(HELMET_GROUPS.size() == HELMET_TYPE_COUNT && HELMET_SHOWS_HEAD_EXTRA.size() == HELMET_TYPE_COUNT);
+static_assert(HELMET_GROUPS.size() == HELMET_TYPE_COUNT && HEAD_EXTRA_MARKS.size() == HELMET_TYPE_COUNT);
 
-constexpr auto LAYER_ORDERS = []
+constexpr auto g_aiLayerOrderTable = []
 {
-    std::array<std::array<LayerOrder, VIEW_COUNT>, ORDER_GROUPS.size()> orders{};
-    for (size_t group = 0; group < orders.size(); ++group)
+    std::array<std::array<LayerOrder, VIEW_COUNT>, HELMET_TYPE_COUNT> table{};
+    for (size_t helmet = 0; helmet < table.size(); ++helmet)
         for (size_t view = 0; view < VIEW_COUNT; ++view)
-            for (size_t i = 0; const char letter : ORDER_GROUPS[group][view])
-                orders[group][view][i++] = static_cast<LayerSource>(LAYER_LETTERS.find(letter));
-    return orders;
+            for (size_t i = 0; const char letter : ORDER_GROUPS[HELMET_GROUPS[helmet] - 'a'][view])
+                table[helmet][view][i++] = static_cast<LayerSource>(LAYER_LETTERS.find(letter));
+    return table;
 }();
 
-// Where the pictures of variants 1 to 4 lie on a head's texture, in pixels from those of variant 0.
-struct VariantOffsets
+constexpr auto g_abHelmetShowsHeadExtra = []
 {
-    LayerSource source;
-    int head;
-    std::array<Vec2, 4> offsets;
-};
+    std::array<bool, HELMET_TYPE_COUNT> table{};
+    for (size_t helmet = 0; helmet < table.size(); ++helmet)
+        table[helmet] = HEAD_EXTRA_MARKS[helmet] == 'x';
+    return table;
+}();
 
-constexpr std::array<VariantOffsets, 10> VARIANT_OFFSETS{{
-    {LAYER_HEAD, 0, {{{0, 97}, {0, 194}, {0, 291}, {0, 388}}}},
-    {LAYER_HEAD, 1, {{{0, 127}, {0, 254}, {0, 381}, {247, 0}}}},
-    {LAYER_HEAD, 2, {{{0, 160}, {0, 320}, {256, 0}, {256, 160}}}},
-    {LAYER_HEAD, 10, {{{0, 106}, {0, 212}, {0, 318}, {252, 0}}}},
-    {LAYER_HEAD, 11, {{{0, 96}, {0, 192}, {0, 288}, {0, 384}}}},
-    {LAYER_HEAD, 12, {{{0, 138}, {0, 276}, {253, 0}, {253, 138}}}},
-    {LAYER_HEAD, 40, {{{0, 90}, {0, 180}, {0, 270}, {0, 360}}}},
-    {LAYER_HEAD, 80, {{{0, 95}, {0, 190}, {0, 285}, {0, 380}}}},
-    {LAYER_HEAD, 90, {{{0, 68}, {0, 136}, {0, 204}, {0, 272}}}},
-    {LAYER_HEAD_EXTRA, 11, {{{0, 191}, {0, 382}, {0, 573}, {0, 764}}}},
-}};
+// Where the pictures of each variant lie on a head's texture, in pixels from those of variant 0.
 constexpr int HEAD_VARIANT_COUNT = 5;
+using VariantOffsets = std::array<Vec2, HEAD_VARIANT_COUNT>;
 
-Vec2 VariantOffset(const Actor& player, LayerSource source)
-{
-    if (player.m_iHeadVariant > 0)
-        for (const VariantOffsets& row : VARIANT_OFFSETS)
-            if (row.source == source && row.head == player.m_iHead)
-                return row.offsets[player.m_iHeadVariant - 1];
-    return {};
-}
+constexpr auto g_afHeadVariantUV = SparseTable<VariantOffsets, HEAD_MODEL_COUNT>({
+    {0, {{{0, 0}, {0, 97}, {0, 194}, {0, 291}, {0, 388}}}},
+    {1, {{{0, 0}, {0, 127}, {0, 254}, {0, 381}, {247, 0}}}},
+    {2, {{{0, 0}, {0, 160}, {0, 320}, {256, 0}, {256, 160}}}},
+    {10, {{{0, 0}, {0, 106}, {0, 212}, {0, 318}, {252, 0}}}},
+    {11, {{{0, 0}, {0, 96}, {0, 192}, {0, 288}, {0, 384}}}},
+    {12, {{{0, 0}, {0, 138}, {0, 276}, {253, 0}, {253, 138}}}},
+    {40, {{{0, 0}, {0, 90}, {0, 180}, {0, 270}, {0, 360}}}},
+    {80, {{{0, 0}, {0, 95}, {0, 190}, {0, 285}, {0, 380}}}},
+    {90, {{{0, 0}, {0, 68}, {0, 136}, {0, 204}, {0, 272}}}},
+});
 
-template <typename Table>
-const SpriteSet* SetAt(const Table& sheets, int index)
-{
-    const SpriteSheet* sheet = EntryAt(sheets, index);
-    return sheet ? &sheet->set : nullptr;
-}
+constexpr auto g_afHeadExtraVariantUV = SparseTable<VariantOffsets, HEAD_MODEL_COUNT>({
+    {11, {{{0, 0}, {0, 191}, {0, 382}, {0, 573}, {0, 764}}}},
+});
 
-template <typename Table>
-const SpriteTexture* TextureAt(const Table& sheets, int index)
-{
-    const SpriteSheet* sheet = EntryAt(sheets, index);
-    return sheet ? &sheet->texture : nullptr;
-}
-
-const SpriteSet* PlayerSet(const Actor& player, int track)
+const SpriteIndex* PlayerSet(const Actor& player, int track)
 {
     switch (track)
     {
-    case TRACK_BODY: return SetAt(g_aBodySprites, player.m_iBody);
-    case TRACK_HEAD: return SetAt(g_aHeadSprites, player.m_iHead);
-    case TRACK_HEAD_EXTRA: return SetAt(g_aHeadExtraSprites, player.m_iHead);
-    default: return EntryAt(g_aWeaponSprites, player.m_iBody);
+    case TRACK_BODY: return EntryAt(g_apBodySpriteIndex, player.m_iBody);
+    case TRACK_HEAD: return EntryAt(g_apHeadSpriteIndex, player.m_iHead);
+    case TRACK_HEAD_EXTRA: return EntryAt(g_apHeadExtraSpriteIndex, player.m_iHead);
+    default: return EntryAt(g_apWeaponSpriteIndex, player.m_iBody);
     }
 }
 
@@ -114,29 +97,44 @@ bool ShowsWeapon(const Actor& player)
     return player.m_iAction > ACTION_STANCE || (conjuring && player.m_iWeapon == WEAPON_WAND);
 }
 
-bool ShowsLayer(const Actor& player, LayerSource source)
+bool ShowsHeadExtra(const Actor& player)
 {
-    const bool knownVariant = player.m_iHeadVariant >= 0 && player.m_iHeadVariant < HEAD_VARIANT_COUNT;
-    const char* showsExtra = EntryAt(HELMET_SHOWS_HEAD_EXTRA, player.m_iHelmet);
-    switch (source)
-    {
-    case LAYER_HEAD: return knownVariant;
-    case LAYER_HEAD_EXTRA: return knownVariant && showsExtra && *showsExtra == 'x';
-    case LAYER_WEAPON: return ShowsWeapon(player);
-    case LAYER_HELMET: return player.m_iHelmet >= 1;
-    default: return source == LAYER_BODY;
-    }
+    return InTable(g_abHelmetShowsHeadExtra, player.m_iHelmet) && g_abHelmetShowsHeadExtra[player.m_iHelmet];
 }
 
-const SpriteElement* CurrentFrame(const Actor& player, int track)
+SpriteEvalParams TrackLayer(const Actor& player, PlayerTrack track)
 {
-    return LayerSequence(player, track).Frame(player.m_afLayerFrame[track]);
+    return {.m_pElement = LayerSequence(player, track).Frame(player.m_afLayerFrame[track]),
+            .m_iTicks = Truncate(player.m_afLayerTicks[track])};
 }
 
-const SpriteElement* HelmetFrame(const Actor& player)
+SpriteEvalParams HeadLayer(const Actor& player, PlayerTrack track, std::span<const VariantOffsets> variantsByHead)
 {
+    const SpriteElement* body = TrackLayer(player, TRACK_BODY).m_pElement;
+    const VariantOffsets* variants = EntryAt(variantsByHead, player.m_iHead);
+    const Vec2* variant = variants ? EntryAt(*variants, player.m_iHeadVariant) : nullptr;
+    if (!body || !variant)
+        return {};
+
+    SpriteEvalParams layer = TrackLayer(player, track);
+    layer.m_fOffsetX = body->m_fX;
+    layer.m_fOffsetY = body->m_fY;
+    layer.m_fOffsetU = variant->x;
+    layer.m_fOffsetV = variant->y;
+    return layer;
+}
+
+SpriteEvalParams HelmetLayer(const Actor& player)
+{
+    const SpriteElement* body = TrackLayer(player, TRACK_BODY).m_pElement;
+    if (!body || player.m_iHelmet < 1)
+        return {};
+
     const int view = (player.m_iHelmet - 1) * VIEW_COUNT + PlayerView(player);
-    return g_HelmetSprites.set.Element(view * HELMET_CELLS_PER_VIEW + (player.m_iAction == ACTION_DIE ? 1 : 0));
+    const int cell = view * HELMET_CELLS_PER_VIEW + (player.m_iAction == ACTION_DIE ? 1 : 0);
+    return {.m_pElement = g_pHelmetSpriteIndex.Element(cell),
+            .m_fOffsetX = body->m_fAnchorX,
+            .m_fOffsetY = body->m_fAnchorY};
 }
 
 } // namespace
@@ -144,7 +142,7 @@ const SpriteElement* HelmetFrame(const Actor& player)
 Sequence MonsterSequence(int row, int layer, int action, int direction)
 {
     const int sequence = (action * ACTOR_LAYER_COUNT + layer) * QUARTER_COUNT + direction;
-    return {SetAt(g_aMonsterSprites, row), sequence * SEQUENCE_FRAMES};
+    return {EntryAt(g_apMonsterSpriteIndex, row), sequence * SEQUENCE_FRAMES};
 }
 
 Sequence LayerSequence(const Actor& actor, int layer, int action, int direction)
@@ -153,7 +151,7 @@ Sequence LayerSequence(const Actor& actor, int layer, int action, int direction)
     {
     case ACTOR_KIND_PLAYER: return {PlayerSet(actor, layer), (action * VIEW_COUNT + direction) * SEQUENCE_FRAMES};
     case ACTOR_KIND_MONSTER: return MonsterSequence(actor.m_iModel, layer, action, direction);
-    case ACTOR_KIND_NPC: return {&g_NpcSprites.set, (actor.m_iModel * QUARTER_COUNT + direction) * SEQUENCE_FRAMES};
+    case ACTOR_KIND_NPC: return {&g_pNpcSpriteIndex, (actor.m_iModel * QUARTER_COUNT + direction) * SEQUENCE_FRAMES};
     default: return {};
     }
 }
@@ -165,12 +163,12 @@ Sequence LayerSequence(const Actor& actor, int layer)
 
 Sequence EmotionSequence(const Actor& actor, int part)
 {
-    return {&g_EmotionSprites.set, ((actor.m_iEmotion - 1) * EMOTION_PART_COUNT + part) * SEQUENCE_FRAMES};
+    return {&g_pEmotionSpriteIndex, ((actor.m_iEmotion - 1) * EMOTION_PART_COUNT + part) * SEQUENCE_FRAMES};
 }
 
-const SpriteSheet* CreatureSheet(const Actor& actor)
+const SpriteTexture* CreatureTexture(const Actor& actor)
 {
-    return actor.m_iKind == ACTOR_KIND_NPC ? &g_NpcSprites : EntryAt(g_aMonsterSprites, actor.m_iModel);
+    return actor.m_iKind == ACTOR_KIND_NPC ? &g_iNpcTexture : EntryAt(g_aiMonsterTexture, actor.m_iModel);
 }
 
 int PlayerView(const Actor& actor)
@@ -180,46 +178,35 @@ int PlayerView(const Actor& actor)
 
 LayerOrder PlayerLayerOrder(int helmet, int view)
 {
-    const char* group = EntryAt(HELMET_GROUPS, helmet);
-    return group ? LAYER_ORDERS[*group - 'a'][view] : LayerOrder{};
+    return InTable(g_aiLayerOrderTable, helmet) ? g_aiLayerOrderTable[helmet][view] : LayerOrder{};
 }
 
 const SpriteTexture* PlayerLayerTexture(const Actor& player, LayerSource source)
 {
     switch (source)
     {
-    case LAYER_BODY: return TextureAt(g_aBodySprites, player.m_iBody);
-    case LAYER_HEAD: return TextureAt(g_aHeadSprites, player.m_iHead);
-    case LAYER_HEAD_EXTRA: return TextureAt(g_aHeadExtraSprites, player.m_iHead);
+    case LAYER_BODY: return EntryAt(g_aiBodyTexture, player.m_iBody);
+    case LAYER_HEAD: return EntryAt(g_aiHeadTexture, player.m_iHead);
+    case LAYER_HEAD_EXTRA: return EntryAt(g_aiHeadExtraTexture, player.m_iHead);
     case LAYER_WEAPON: return EntryAt(g_aiWeaponTexture, player.m_iWeapon - 1);
-    case LAYER_HELMET: return &g_HelmetSprites.texture;
+    case LAYER_HELMET: return &g_iHelmetTexture;
     default: return nullptr;
     }
 }
 
-std::optional<FigureLayer> PlayerLayer(const Actor& player, LayerSource source)
+SpriteEvalParams PlayerLayer(const Actor& player, LayerSource source)
 {
-    if (!ShowsLayer(player, source))
-        return std::nullopt;
-
-    FigureLayer layer{.texture = PlayerLayerTexture(player, source)};
-    if (source == LAYER_HELMET)
-        layer.element = HelmetFrame(player);
-    else
-    {
-        const int track = source - LAYER_BODY;
-        layer.element = CurrentFrame(player, track);
-        layer.params.ticks = Truncate(player.m_afLayerTicks[track]);
-    }
-    if (!layer.element || !layer.texture)
-        return std::nullopt;
-    if (source == LAYER_BODY || source == LAYER_WEAPON)
-        return layer;
-
-    const SpriteElement* body = CurrentFrame(player, TRACK_BODY);
-    if (!body)
-        return std::nullopt;
-    layer.params.offset = source == LAYER_HELMET ? body->m_vAnchor : body->m_vPivot;
-    layer.params.textureOffset = VariantOffset(player, source);
+    SpriteEvalParams layer;
+    if (source == LAYER_BODY)
+        layer = TrackLayer(player, TRACK_BODY);
+    else if (source == LAYER_HEAD)
+        layer = HeadLayer(player, TRACK_HEAD, g_afHeadVariantUV);
+    else if (source == LAYER_HEAD_EXTRA && ShowsHeadExtra(player))
+        layer = HeadLayer(player, TRACK_HEAD_EXTRA, g_afHeadExtraVariantUV);
+    else if (source == LAYER_WEAPON && ShowsWeapon(player))
+        layer = TrackLayer(player, TRACK_WEAPON);
+    else if (source == LAYER_HELMET)
+        layer = HelmetLayer(player);
+    layer.m_pTexture = PlayerLayerTexture(player, source);
     return layer;
 }

@@ -17,7 +17,7 @@ enum PlayerTrack
 // One row of frames; empty without a set.
 struct Sequence
 {
-    const SpriteSet* set = nullptr;
+    const SpriteIndex* set = nullptr;
     int firstCell = 0;
 
     bool IsLoaded() const { return set && set->IsLoaded(); }
@@ -36,8 +36,8 @@ Sequence MonsterSequence(int row, int layer, int action, int direction);
 Sequence LayerSequence(const Actor& actor, int layer);
 Sequence EmotionSequence(const Actor& actor, int part);
 
-// What an NPC or a monster is drawn from; null for a monster row outside the table.
-const SpriteSheet* CreatureSheet(const Actor& actor);
+// The texture of an NPC or a monster; null for a monster row outside the table.
+const SpriteTexture* CreatureTexture(const Actor& actor);
 
 // Which of the eight views a player shows; the four-sector actions use the odd ones.
 int PlayerView(const Actor& actor);
@@ -48,13 +48,5 @@ LayerOrder PlayerLayerOrder(int helmet, int view);
 // Null when there is none, or the model lies outside its table.
 const SpriteTexture* PlayerLayerTexture(const Actor& player, LayerSource source);
 
-// One layer of a player, ready to be evaluated.
-struct FigureLayer
-{
-    const SpriteElement* element = nullptr;
-    const SpriteTexture* texture = nullptr;
-    SpriteEvalParams params;
-};
-
-// Nothing when that layer does not show in the player's present pose.
-std::optional<FigureLayer> PlayerLayer(const Actor& player, LayerSource source);
+// One layer of a player, ready to be evaluated. It has no element when it is not part of the present pose.
+SpriteEvalParams PlayerLayer(const Actor& player, LayerSource source);

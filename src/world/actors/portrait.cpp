@@ -8,18 +8,18 @@ namespace
 {
 
 // In the element's rest pose: its steps, scale, rotation and opacity do not apply.
-void DrawLayer(const FigureLayer& layer, Point origin, u32 colour)
+void DrawLayer(const SpriteEvalParams& layer, Point origin, u32 colour)
 {
-    if (layer.element->m_wDuration == 0 || !layer.texture->HasSize())
+    if (!layer.Shows())
         return;
 
-    const Vec2 offset = layer.params.offset + Vec2{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+    const Vec2 offset{layer.m_fOffsetX + static_cast<float>(origin.x), layer.m_fOffsetY + static_cast<float>(origin.y)};
     ScreenQuad quad;
     for (int corner = 0; corner < CORNER_COUNT; ++corner)
-        quad[corner].pos = layer.element->m_afCorner[corner] + offset;
-    SetQuadUv(quad, SourceUv(*layer.element, *layer.texture, layer.params.textureOffset));
+        quad[corner].pos = layer.m_pElement->m_afCorner[corner] + offset;
+    SetQuadUv(quad, SourceUv(*layer.m_pElement, *layer.m_pTexture, {layer.m_fOffsetU, layer.m_fOffsetV}));
     SetQuadColour(quad, colour);
-    BindTexture(layer.texture->slot);
+    BindTexture(layer.m_pTexture->slot);
     g_pDevice->DrawQuad(quad);
 }
 
@@ -33,13 +33,12 @@ void DrawPlayerPortrait(const PlayerLook& look, Point origin, u32 colour)
                       .m_iBody = look.body,
                       .m_iHelmet = look.helmet};
     for (const LayerSource source : PlayerLayerOrder(look.helmet, PlayerView(model)))
-        if (const auto layer = PlayerLayer(model, source))
-            DrawLayer(*layer, origin, colour);
+        DrawLayer(PlayerLayer(model, source), origin, colour);
 }
 
 void DrawMonsterPortrait(int row, Point origin, u32 colour)
 {
     for (int layer = 0; layer < ACTOR_LAYER_COUNT; ++layer)
         if (const SpriteElement* element = MonsterSequence(row, layer, ACTION_STAND, 0).Frame(0))
-            DrawLayer({element, &g_aMonsterSprites[row].texture}, origin, colour);
+            DrawLayer({element, &g_aiMonsterTexture[row]}, origin, colour);
 }

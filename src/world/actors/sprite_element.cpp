@@ -30,9 +30,12 @@ Vec2 ReadVec2(ByteReader& reader)
 SpriteElement ReadElement(ByteReader& reader)
 {
     SpriteElement element;
-    element.m_vPivot = ReadVec2(reader);
-    element.m_vPivotStep = ReadVec2(reader);
-    element.m_vAnchor = ReadVec2(reader);
+    element.m_fX = reader.F32();
+    element.m_fY = reader.F32();
+    element.m_fStepX = reader.F32();
+    element.m_fStepY = reader.F32();
+    element.m_fAnchorX = reader.F32();
+    element.m_fAnchorY = reader.F32();
     reader.Skip(8);
     element.m_afSource = {reader.F32(), reader.F32(), reader.F32(), reader.F32()};
     for (Vec2& corner : element.m_afCorner)
@@ -62,7 +65,7 @@ std::array<Vec2, CORNER_COUNT> CornersAt(const SpriteElement& element, float tic
     if (!element.Has(SPRITE_FLAG_ROTATE | SPRITE_FLAG_SCALE))
         return corners;
 
-    const Vec2 pivot = element.m_vPivot + element.m_vPivotStep * ticks;
+    const Vec2 pivot{element.m_fX + element.m_fStepX * ticks, element.m_fY + element.m_fStepY * ticks};
     const float degrees = element.Has(SPRITE_FLAG_ROTATE) ? element.m_fAngle + element.m_fAngleStep * ticks : 0;
     const float scale = element.Has(SPRITE_FLAG_SCALE) ? element.m_fScale + element.m_fScaleStep * ticks : 1;
     const float cosine = std::cos(degrees * RADIANS_PER_DEGREE);
@@ -85,7 +88,7 @@ float OpacityAt(const SpriteElement& element, float ticks)
 
 } // namespace
 
-bool SpriteSet::Load(std::string_view path, int cellCount)
+bool SpriteIndex::Load(std::string_view path, int cellCount)
 {
     *this = {};
     const auto file = LoadFile(path, MAX_FILE_BYTES);
@@ -109,7 +112,7 @@ bool SpriteSet::Load(std::string_view path, int cellCount)
     return true;
 }
 
-const SpriteElement* SpriteSet::Element(int cell) const
+const SpriteElement* SpriteIndex::Element(int cell) const
 {
     const i32* index = EntryAt(m_cells, cell);
     return index ? EntryAt(m_elements, *index) : nullptr;
@@ -122,21 +125,21 @@ UvRect SourceUv(const SpriteElement& element, const SpriteTexture& texture, Vec2
             (source.right + textureOffset.x) / texture.size.x, (source.bottom + textureOffset.y) / texture.size.y};
 }
 
-std::optional<float> EvalSpriteElement(const SpriteElement& element, const SpriteTexture& texture,
-                                       const SpriteEvalParams& params, SpriteQuad& quad)
+std::optional<float> EvalSpriteElement(const SpriteEvalParams& params, SpriteQuad& quad)
 {
-    if (element.m_wDuration == 0 || !texture.HasSize())
+    if (!params.Shows())
         return std::nullopt;
 
-    const auto ticks = static_cast<float>(params.ticks);
-    const float depth = FIRST_LAYER_DEPTH + static_cast<float>(params.layer) * DEPTH_PER_LAYER;
+    const SpriteElement& element = *params.m_pElement;
+    const auto ticks = static_cast<float>(params.m_iTicks);
+    const float depth = FIRST_LAYER_DEPTH + static_cast<float>(params.m_iLayer) * DEPTH_PER_LAYER;
     const auto corners = CornersAt(element, ticks);
     for (int i = 0; i < CORNER_COUNT; ++i)
     {
-        const Vec2 corner = (corners[i] + params.offset) * UNITS_PER_SPRITE_PIXEL;
+        const Vec2 corner = (corners[i] + Vec2{params.m_fOffsetX, params.m_fOffsetY}) * UNITS_PER_SPRITE_PIXEL;
         quad[i].pos = {depth, corner.x, -corner.y};
     }
-    SetQuadUv(quad, SourceUv(element, texture, params.textureOffset));
+    SetQuadUv(quad, SourceUv(element, *params.m_pTexture, {params.m_fOffsetU, params.m_fOffsetV}));
     return OpacityAt(element, ticks);
 }
 

@@ -26,9 +26,12 @@ constexpr float UNITS_PER_SPRITE_PIXEL = 1.0f / 15;
 // Positions are sprite pixels from the figure's origin, y down; steps are per tick; angles are degrees.
 struct SpriteElement
 {
-    Vec2 m_vPivot; // on a player's body also where the head attaches
-    Vec2 m_vPivotStep;
-    Vec2 m_vAnchor;    // on a player's body: where the helmet attaches
+    float m_fX = 0; // the pivot; on a player's body also where the head attaches
+    float m_fY = 0;
+    float m_fStepX = 0;
+    float m_fStepY = 0;
+    float m_fAnchorX = 0; // on a player's body: where the helmet attaches
+    float m_fAnchorY = 0;
     UvRect m_afSource; // texture pixels
     std::array<Vec2, CORNER_COUNT> m_afCorner{};
     std::array<Vec2, CORNER_COUNT> m_afCornerStep{};
@@ -44,7 +47,8 @@ struct SpriteElement
     bool Has(u16 flag) const { return (m_wFlags & flag) != 0; }
 };
 
-class SpriteSet
+// A loaded set: its cells, and the elements that they name.
+class SpriteIndex
 {
 public:
     // False, and the set is left unloaded, when the file is missing or shorter than its counts say.
@@ -74,16 +78,22 @@ UvRect SourceUv(const SpriteElement& element, const SpriteTexture& texture, Vec2
 
 struct SpriteEvalParams
 {
-    int layer = 0; // later layers lie nearer the eye
-    int ticks = 0; // elapsed in the element
-    Vec2 offset{};
-    Vec2 textureOffset{};
+    const SpriteElement* m_pElement = nullptr;
+    const SpriteTexture* m_pTexture = nullptr;
+    int m_iLayer = 0;     // later layers lie nearer the eye
+    int m_iTicks = 0;     // elapsed in the element
+    float m_fOffsetX = 0; // sprite pixels added to the corners
+    float m_fOffsetY = 0;
+    float m_fOffsetU = 0; // texture pixels added to the source rectangle
+    float m_fOffsetV = 0;
+
+    // False without an element or a texture, for a duration of 0 and for a texture without a size.
+    bool Shows() const { return m_pElement && m_pElement->m_wDuration > 0 && m_pTexture && m_pTexture->HasSize(); }
 };
 
 // Writes the quad's positions (in the billboard's frame: x toward the eye, y across, z up) and texture coordinates,
-// and returns its opacity, 0..1. Nothing, with the quad untouched, for a duration of 0 or a texture without a size.
-std::optional<float> EvalSpriteElement(const SpriteElement& element, const SpriteTexture& texture,
-                                       const SpriteEvalParams& params, SpriteQuad& quad);
+// and returns its opacity, 0..1. Nothing, with the quad untouched, unless it shows.
+std::optional<float> EvalSpriteElement(const SpriteEvalParams& params, SpriteQuad& quad);
 
 // Moves the quad's corners by a matrix without perspective.
 void TransformQuad(SpriteQuad& quad, const Mat4& matrix);

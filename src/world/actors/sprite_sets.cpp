@@ -7,7 +7,7 @@
 #include "render/images.h"
 #include "render/particle_system.h"
 #include "ui/ui_sprites.h"
-#include "world/actors/sprite_names.h"
+#include "world/effects/effect_defs.h"
 
 namespace
 {
@@ -17,23 +17,24 @@ constexpr int TEXT_FILE_MISSING = 107;
 // The chain lightning's bolts are particles, and take this effect's texture under the same number.
 constexpr int BOLT_EFFECT_SLOT = 13;
 
-struct SetKind
+// A file does not say how many cells it has: its extension does.
+struct SpriteSetFile
 {
     std::string_view extension;
     int cellCount = 0;
 };
 
-constexpr SetKind BODY_SET{"cd1", 4800};
-constexpr SetKind HEAD_SET{"cd2", 4800};
-constexpr SetKind WEAPON_SET{"cd3", 4800};
-constexpr SetKind HELMET_SET{"cd4", 1600};
-constexpr SetKind NPC_SET{"cd5", 10240};
-constexpr SetKind EFFECT_SET{"cd6", 160};
-constexpr SetKind EMOTION_SET{"cd7", 1920};
-constexpr SetKind HEAD_EXTRA_SET{"cd8", 4800};
-constexpr SetKind MONSTER_SET{"cd9", 19200};
+constexpr SpriteSetFile BODY_SET{"cd1", 4800};
+constexpr SpriteSetFile HEAD_SET{"cd2", 4800};
+constexpr SpriteSetFile WEAPON_SET{"cd3", 4800};
+constexpr SpriteSetFile HELMET_SET{"cd4", 1600};
+constexpr SpriteSetFile NPC_SET{"cd5", 10240};
+constexpr SpriteSetFile EFFECT_SET{"cd6", 160};
+constexpr SpriteSetFile EMOTION_SET{"cd7", 1920};
+constexpr SpriteSetFile HEAD_EXTRA_SET{"cd8", 4800};
+constexpr SpriteSetFile MONSTER_SET{"cd9", 19200};
 
-GamePath SetPath(std::string_view name, const SetKind& kind)
+GamePath SetPath(std::string_view name, const SpriteSetFile& kind)
 {
     return Format("%s\\Data\\%s.%s", g_szBaseDir, name, kind.extension);
 }
@@ -43,12 +44,12 @@ GamePath ImagePath(std::string_view folder, std::string_view name)
     return Format("%s\\%s\\%s.%s", g_szBaseDir, folder, name, g_szTextureExt.View());
 }
 
-bool LoadSetQuietly(SpriteSet& set, std::string_view name, const SetKind& kind)
+bool LoadSetQuietly(SpriteIndex& set, std::string_view name, const SpriteSetFile& kind)
 {
     return set.IsLoaded() || set.Load(SetPath(name, kind), kind.cellCount);
 }
 
-void LoadSet(SpriteSet& set, std::string_view name, const SetKind& kind)
+void LoadSet(SpriteIndex& set, std::string_view name, const SpriteSetFile& kind)
 {
     if (!name.empty() && !LoadSetQuietly(set, name, kind))
         WriteErrorLog(Format<1024>(MessageText(TEXT_FILE_MISSING), SetPath(name, kind).View()));
@@ -69,12 +70,6 @@ void LoadFigureTexture(SpriteTexture& texture, std::string_view name, TextureTag
         LoadTexture(texture, ImagePath("Char", name), PixelFormat::A1R5G5B5, tag);
 }
 
-void LoadFigure(SpriteSheet& sheet, std::string_view name, const SetKind& kind)
-{
-    LoadFigureTexture(sheet.texture, name);
-    LoadSet(sheet.set, name, kind);
-}
-
 void LoadCommonTexture(int& slot, std::string_view name, PixelFormat format)
 {
     if (slot == NO_TEXTURE)
@@ -91,8 +86,8 @@ bool HasPalette(std::string_view path)
 // The arrows in flight are kept in the standing action of the first body's weapons, at every second direction.
 void LoadProjectileFrames()
 {
-    SpriteSet& set = g_aWeaponSprites[0];
-    LoadSetQuietly(set, WeaponSetName(1), WEAPON_SET);
+    SpriteIndex& set = g_apWeaponSpriteIndex[0];
+    LoadSetQuietly(set, g_aszWeaponSpriteSet[1], WEAPON_SET);
     for (int sector = 0; sector < std::ssize(g_aProjectileFrames); ++sector)
         if (const SpriteElement* element = set.Element(2 * sector * SEQUENCE_FRAMES))
             g_aProjectileFrames[sector] = *element;
@@ -102,51 +97,56 @@ void LoadProjectileFrames()
 
 void LoadBodySprites(int body)
 {
-    if (SpriteSheet* sheet = EntryAt(g_aBodySprites, body); sheet && !sheet->texture.IsLoaded())
-        LoadFigure(*sheet, BodySpriteName(body), BODY_SET);
+    if (!InTable(g_aiBodyTexture, body) || g_aiBodyTexture[body].IsLoaded())
+        return;
+    LoadFigureTexture(g_aiBodyTexture[body], g_aszBodySpriteSet[body]);
+    LoadSet(g_apBodySpriteIndex[body], g_aszBodySpriteSet[body], BODY_SET);
 }
 
 void LoadHeadSprites(int head)
 {
-    if (!InTable(g_aHeadSprites, head))
+    if (!InTable(g_aiHeadTexture, head))
         return;
-    LoadFigure(g_aHeadSprites[head], HeadSpriteName(head), HEAD_SET);
-    LoadFigure(g_aHeadExtraSprites[head], HeadExtraSpriteName(head), HEAD_EXTRA_SET);
+    LoadFigureTexture(g_aiHeadTexture[head], g_aszHeadTexture[head]);
+    LoadSet(g_apHeadSpriteIndex[head], g_aszHeadSpriteSet[head], HEAD_SET);
+    LoadFigureTexture(g_aiHeadExtraTexture[head], g_aszHeadExtraTexture[head]);
+    LoadSet(g_apHeadExtraSpriteIndex[head], g_aszHeadExtraSpriteSet[head], HEAD_EXTRA_SET);
 }
 
 void LoadWeaponSprites(int body)
 {
-    if (SpriteSet* set = EntryAt(g_aWeaponSprites, body))
-        LoadSet(*set, WeaponSetName(body), WEAPON_SET);
+    if (InTable(g_apWeaponSpriteIndex, body))
+        LoadSet(g_apWeaponSpriteIndex[body], g_aszWeaponSpriteSet[body], WEAPON_SET);
 }
 
 void LoadHelmetSprites()
 {
-    LoadFigureTexture(g_HelmetSprites.texture, "Helmet", TEXTURE_TAG_PERMANENT);
-    LoadSetQuietly(g_HelmetSprites.set, "Helmet", HELMET_SET);
+    LoadFigureTexture(g_iHelmetTexture, "Helmet", TEXTURE_TAG_PERMANENT);
+    LoadSetQuietly(g_pHelmetSpriteIndex, "Helmet", HELMET_SET);
 }
 
 void LoadMonsterSprites(int row)
 {
-    SpriteSheet* sheet = EntryAt(g_aMonsterSprites, row);
-    if (!sheet || sheet->texture.IsLoaded() || MonsterTextureName(row).empty())
+    const MonsterDef* def = EntryAt(g_aMonsterDefs, row);
+    if (!def || def->texture.empty() || g_aiMonsterTexture[row].IsLoaded())
         return;
-    const GamePath path = ImagePath("Char", MonsterTextureName(row));
+    const GamePath path = ImagePath("Char", def->texture);
     const PixelFormat format = HasPalette(path) ? PixelFormat::A1R5G5B5 : PixelFormat::A8R8G8B8;
-    LoadTexture(sheet->texture, path, format, TEXTURE_TAG_ZONE);
-    LoadSet(sheet->set, MonsterSetName(row), MONSTER_SET);
+    LoadTexture(g_aiMonsterTexture[row], path, format, TEXTURE_TAG_ZONE);
+    LoadSet(g_apMonsterSpriteIndex[row], def->set, MONSTER_SET);
 }
 
-void LoadEffectSprites(int slot, std::string_view name)
+void LoadEffectSprites(int row)
 {
-    SpriteSheet* sheet = EntryAt(g_aEffectSprites, slot);
-    if (!sheet || sheet->texture.IsLoaded() || name.empty())
+    const EffectDef* def = EntryAt(g_aEffectDefs, row);
+    const int slot = def ? def->m_iSlot : NO_EFFECT_SLOT;
+    if (!InTable(g_aiEffectTexture, slot) || g_aiEffectTexture[slot].IsLoaded() || def->m_szName.empty())
         return;
-    const GamePath path = ImagePath("Effect", name);
-    LoadTexture(sheet->texture, path, PixelFormat::A8R8G8B8, TEXTURE_TAG_MODEL);
+    const GamePath path = ImagePath("Effect", def->m_szName);
+    LoadTexture(g_aiEffectTexture[slot], path, PixelFormat::A8R8G8B8, TEXTURE_TAG_MODEL);
     if (slot == BOLT_EFFECT_SLOT)
         LoadTextureInto(*g_pParticleSystem, path, slot);
-    LoadSet(sheet->set, name, EFFECT_SET);
+    LoadSet(g_apEffectSpriteIndex[slot], def->m_szName, EFFECT_SET);
 }
 
 void LoadCommonSpriteAssets()
@@ -156,29 +156,35 @@ void LoadCommonSpriteAssets()
     LoadCommonTexture(g_iSkillTexture, "Skill", PixelFormat::A1R5G5B5);
     LoadCommonTexture(g_iItemTexture, "Item", PixelFormat::A1R5G5B5);
 
-    for (int weapon = 1; SpriteTexture & texture : g_aiWeaponTexture)
-        LoadTexture(texture, ImagePath("Char", WeaponTextureName(weapon++)), PixelFormat::A8R8G8B8, TEXTURE_TAG_MODEL);
+    for (size_t i = 0; i < g_aiWeaponTexture.size(); ++i)
+        LoadTexture(g_aiWeaponTexture[i], ImagePath("Char", g_aszWeaponTexture[i]), PixelFormat::A8R8G8B8,
+                    TEXTURE_TAG_MODEL);
     LoadProjectileFrames();
 
-    LoadFigureTexture(g_NpcSprites.texture, "NPC");
-    LoadSetQuietly(g_NpcSprites.set, "Npc", NPC_SET);
-    LoadFigureTexture(g_EmotionSprites.texture, "Emotion");
-    LoadSetQuietly(g_EmotionSprites.set, "Emotion", EMOTION_SET);
+    LoadFigureTexture(g_iNpcTexture, "NPC");
+    LoadSetQuietly(g_pNpcSpriteIndex, "Npc", NPC_SET);
+    LoadFigureTexture(g_iEmotionTexture, "Emotion");
+    LoadSetQuietly(g_pEmotionSpriteIndex, "Emotion", EMOTION_SET);
 }
 
 void FreeMonsterSprites()
 {
-    g_aMonsterSprites = {};
+    g_apMonsterSpriteIndex = {};
+    g_aiMonsterTexture = {};
 }
 
 void FreeSpriteSets()
 {
     FreeMonsterSprites();
-    g_aBodySprites = {};
-    g_aHeadSprites = g_aHeadExtraSprites = {};
-    g_aEffectSprites = {};
-    g_HelmetSprites = g_NpcSprites = g_EmotionSprites = {};
-    g_aWeaponSprites = {};
+    g_apBodySpriteIndex = g_apWeaponSpriteIndex = {};
+    g_apHeadSpriteIndex = g_apHeadExtraSpriteIndex = {};
+    g_apEffectSpriteIndex = {};
+    g_pHelmetSpriteIndex = g_pNpcSpriteIndex = g_pEmotionSpriteIndex = {};
+
+    g_aiBodyTexture = {};
     g_aiWeaponTexture = {};
+    g_aiHeadTexture = g_aiHeadExtraTexture = {};
+    g_aiEffectTexture = {};
+    g_iHelmetTexture = g_iNpcTexture = g_iEmotionTexture = {};
     g_iEffectTexture = g_iExtEffectTexture = g_iSkillTexture = g_iItemTexture = NO_TEXTURE;
 }

@@ -4,33 +4,36 @@
 
 #include "ui/ui_sprites.h"
 #include "world/actors/sprite_element.h"
+#include "world/actors/sprite_names.h"
 
-struct SpriteSheet
-{
-    SpriteSet set;
-    SpriteTexture texture;
-};
-
-constexpr int BODY_MODEL_COUNT = 32;
-constexpr int HEAD_MODEL_COUNT = 100;
-constexpr int MONSTER_ROW_COUNT = 400;
 constexpr int EFFECT_SLOT_COUNT = 21;
 constexpr int EFFECT_TRACK_COUNT = 8;
 
-inline std::array<SpriteSheet, BODY_MODEL_COUNT> g_aBodySprites;
-inline std::array<SpriteSheet, HEAD_MODEL_COUNT> g_aHeadSprites;
-inline std::array<SpriteSheet, HEAD_MODEL_COUNT> g_aHeadExtraSprites;
-inline std::array<SpriteSheet, MONSTER_ROW_COUNT> g_aMonsterSprites;
-inline SpriteSheet g_HelmetSprites;
-inline SpriteSheet g_NpcSprites;
-inline SpriteSheet g_EmotionSprites;
+inline std::array<SpriteIndex, BODY_MODEL_COUNT> g_apBodySpriteIndex;
+inline std::array<SpriteTexture, BODY_MODEL_COUNT> g_aiBodyTexture;
+
+inline std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadSpriteIndex;
+inline std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadTexture;
+inline std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadExtraSpriteIndex;
+inline std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadExtraTexture;
+
+// The sets go by body model, the textures by weapon kind - 1.
+inline std::array<SpriteIndex, BODY_MODEL_COUNT> g_apWeaponSpriteIndex;
+inline std::array<SpriteTexture, g_aszWeaponTexture.size()> g_aiWeaponTexture;
+
+inline std::array<SpriteIndex, MONSTER_ROW_COUNT> g_apMonsterSpriteIndex;
+inline std::array<SpriteTexture, MONSTER_ROW_COUNT> g_aiMonsterTexture;
 
 // By effect slot, from 1. The cell of a track's frame is track * SEQUENCE_FRAMES + frame.
-inline std::array<SpriteSheet, EFFECT_SLOT_COUNT> g_aEffectSprites;
+inline std::array<SpriteIndex, EFFECT_SLOT_COUNT> g_apEffectSpriteIndex;
+inline std::array<SpriteTexture, EFFECT_SLOT_COUNT> g_aiEffectTexture;
 
-// How a body holds its weapons goes by body model; what they look like goes by weapon kind - 1.
-inline std::array<SpriteSet, BODY_MODEL_COUNT> g_aWeaponSprites;
-inline std::array<SpriteTexture, 9> g_aiWeaponTexture;
+inline SpriteIndex g_pHelmetSpriteIndex;
+inline SpriteTexture g_iHelmetTexture;
+inline SpriteIndex g_pNpcSpriteIndex;
+inline SpriteTexture g_iNpcTexture;
+inline SpriteIndex g_pEmotionSpriteIndex;
+inline SpriteTexture g_iEmotionTexture;
 
 // An arrow in flight, by view sector, on the bow's texture.
 inline std::array<SpriteElement, 4> g_aProjectileFrames;
@@ -41,8 +44,8 @@ void LoadWeaponSprites(int body);
 void LoadHelmetSprites();
 void LoadMonsterSprites(int row);
 
-// Takes the slot and the name of a skill's row of the effect table.
-void LoadEffectSprites(int slot, std::string_view name);
+// The row is one of g_aEffectDefs: a skill's id.
+void LoadEffectSprites(int row);
 
 // The effect, skill and item textures, the weapon textures, the projectile frames, the NPCs and the emotions.
 void LoadCommonSpriteAssets();

@@ -142,12 +142,12 @@ void LandDrop(const SkillEffect& drop)
 // One of the set's pictures of a bolt, stretched between two points. The last strip of a link lingers.
 void SpawnChainStrip(const SkillEffect& link, const Vec3& from, const Vec3& to, const Vec3& side)
 {
-    const SpriteSheet& sheet = g_aEffectSprites[link.m_iEffectSlot];
-    const SpriteElement* picture = sheet.set.Element(RandomBelow(CHAIN_PICTURES));
-    if (!picture || !sheet.texture.HasSize())
+    const SpriteTexture& texture = g_aiEffectTexture[link.m_iEffectSlot];
+    const SpriteElement* picture = g_apEffectSpriteIndex[link.m_iEffectSlot].Element(RandomBelow(CHAIN_PICTURES));
+    if (!picture || !texture.HasSize())
         return;
 
-    const UvRect uv = SourceUv(*picture, sheet.texture);
+    const UvRect uv = SourceUv(*picture, texture);
     const int life = link.m_bInUse ? 2 : 15;
     Emit({.m_bAdditive = true, .m_bCustomQuad = true, .m_bCustomUV = true,
           .m_iTexture = PARTICLE_TEXTURE_LIGHTNING,

@@ -5,6 +5,7 @@
 #include "common/random.h"
 #include "world/actors/actor.h"
 #include "world/actors/sprite_sets.h"
+#include "world/effects/effect_defs.h"
 #include "world/effects/recipe_helpers.h"
 #include "world/effects/skill_ids.h"
 #include "world/zone/terrain.h"
@@ -13,52 +14,6 @@
 
 namespace
 {
-// In the order of their slots, from 1.
-constexpr std::pair<EffectSkill, std::string_view> EFFECT_SETS[] = {
-    {SKILL_HOLY_LIGHT, "E_HolyLight"},
-    {SKILL_HEAL, "E_Heal"},
-    {SKILL_ICE_RAIN, "E_IceRain"},
-    {SKILL_ICE_SHOCK, "E_IceShock"},
-    {SKILL_ICE_STORM, "E_IceStorm"},
-    {SKILL_FIRE_STORM, "E_FireStorm"},
-    {SKILL_EXPLODE, "E_Explode"},
-    {SKILL_FLAME_STRIKE, "E_FlameStrike"},
-    {SKILL_THUNDER_BALL, "E_ThunderBall"},
-    {SKILL_THUNDER_DUST, "E_ThunderDust"},
-    {SKILL_THUNDER_SHOCK, "E_ThunderShock"},
-    {SKILL_THUNDER_ANGRY, "E_ThunderAngry"},
-    {SKILL_CHAIN_LIGHTNING, "E_ChainLightning"},
-    {SKILL_POISON_STICK, "E_PoisonStick"},
-    {SKILL_POISON_CLOUD, "E_PoisonCloud"},
-    {SKILL_CURSE, "E_Curse"},
-    {SKILL_MIND_EXPLODE, "E_MindExplode"},
-    {SKILL_DEMON_ANGRY, "E_DemonAngry"},
-    {SKILL_LOGIN, "E_Login"},
-    {SKILL_LOGOUT, "E_LogOut"},
-};
-
-// The sprite set of a skill: its slot and the name of its two files.
-struct EffectDef
-{
-    int m_iSlot = NO_EFFECT_SLOT;
-    std::string_view m_szName;
-};
-
-// By skill.
-constexpr auto g_aEffectDefs = []
-{
-    std::array<EffectDef, 128> defs{};
-    for (int slot = 1; const auto& [skill, name] : EFFECT_SETS)
-        defs[skill] = {slot++, name};
-    return defs;
-}();
-
-void LoadSkillSprites(int skill)
-{
-    if (const EffectDef* def = EntryAt(g_aEffectDefs, skill))
-        LoadEffectSprites(def->m_iSlot, def->m_szName);
-}
-
 // The instances of one skill result that found room, in order.
 using Instances = std::span<SkillEffect* const>;
 
@@ -308,7 +263,7 @@ void StartInstances(const SpawnCase& spawn, const SkillResult& result)
 
 void SpawnSkillEffect(SkillResult result)
 {
-    LoadSkillSprites(result.skill);
+    LoadEffectSprites(result.skill);
     result.targets = result.targets.first(std::min<size_t>(result.targets.size(), MAX_HIT_TARGETS));
     const SpawnCase& spawn = SpawnCaseOf(result.skill);
     if (spawn.aim != Aim::Area && !FirstTarget(result))
@@ -320,7 +275,7 @@ void SpawnSkillEffect(SkillResult result)
 
 void SpawnLogoutEffect(const Vec3& point)
 {
-    LoadSkillSprites(SKILL_LOGOUT);
+    LoadEffectSprites(SKILL_LOGOUT);
     StartInstance({.m_bInUse = true,
                    .m_iEffectSlot = g_aEffectDefs[SKILL_LOGOUT].m_iSlot,
                    .m_vPos = point,

@@ -15,13 +15,13 @@ namespace
 {
 constexpr float EFFECT_SCALE = 2;
 
-const SpriteElement* TrackElement(const SpriteSet& set, int track, int frame)
+const SpriteElement* TrackElement(const SpriteIndex& set, int track, int frame)
 {
     return frame < SEQUENCE_FRAMES ? set.Element(track * SEQUENCE_FRAMES + frame) : nullptr;
 }
 
 // False when the track has finished; its last element then starts again.
-bool AdvanceTrack(SkillEffect& effect, const SpriteSet& set, int track)
+bool AdvanceTrack(SkillEffect& effect, const SpriteIndex& set, int track)
 {
     int& frame = effect.m_aiTrackFrame[track];
     int& ticks = effect.m_aiTrackTicks[track];
@@ -42,7 +42,7 @@ bool AdvanceTrack(SkillEffect& effect, const SpriteSet& set, int track)
 }
 
 // False when the first track, and so the instance, has finished.
-bool AdvanceEffectFrames(SkillEffect& effect, const SpriteSet& set)
+bool AdvanceEffectFrames(SkillEffect& effect, const SpriteIndex& set)
 {
     if (!AdvanceTrack(effect, set, 0))
         return false;
@@ -51,14 +51,17 @@ bool AdvanceEffectFrames(SkillEffect& effect, const SpriteSet& set)
     return true;
 }
 
-void BuildEffectQuads(SkillEffect& effect, const SpriteSheet& sheet, const Mat4& world)
+void BuildEffectQuads(SkillEffect& effect, const Mat4& world)
 {
+    const SpriteIndex& set = g_apEffectSpriteIndex[effect.m_iEffectSlot];
     for (int track = 0; track < EFFECT_TRACK_COUNT; ++track)
     {
         SpriteQuad& quad = effect.m_aVertex[track];
-        const SpriteElement* element = TrackElement(sheet.set, track, effect.m_aiTrackFrame[track]);
-        const SpriteEvalParams params{.layer = track, .ticks = effect.m_aiTrackTicks[track]};
-        const auto alpha = element ? EvalSpriteElement(*element, sheet.texture, params, quad) : std::nullopt;
+        const SpriteEvalParams params{.m_pElement = TrackElement(set, track, effect.m_aiTrackFrame[track]),
+                                      .m_pTexture = &g_aiEffectTexture[effect.m_iEffectSlot],
+                                      .m_iLayer = track,
+                                      .m_iTicks = effect.m_aiTrackTicks[track]};
+        const auto alpha = EvalSpriteElement(params, quad);
         effect.m_abTrackVisible[track] = alpha.has_value();
         if (!alpha)
             continue;
@@ -70,12 +73,13 @@ void BuildEffectQuads(SkillEffect& effect, const SpriteSheet& sheet, const Mat4&
 // Plays one frame at the point, if there is one. False, with the instance freed, when it has ended or has no set.
 bool PlaySprite(SkillEffect& effect, const Vec3* point)
 {
-    const SpriteSheet* sheet = EntryAt(g_aEffectSprites, effect.m_iEffectSlot);
-    effect.m_bInUse = sheet && sheet->texture.HasSize() && AdvanceEffectFrames(effect, sheet->set);
+    const SpriteTexture* texture = EntryAt(g_aiEffectTexture, effect.m_iEffectSlot);
+    effect.m_bInUse =
+        texture && texture->HasSize() && AdvanceEffectFrames(effect, g_apEffectSpriteIndex[effect.m_iEffectSlot]);
     if (effect.m_bInUse && point && g_bEnableParticle)
     {
         g_aEffectDrawList.Add(static_cast<int>(&effect - g_aSkillEffects.data()), Dot(g_vCameraDir, *point));
-        BuildEffectQuads(effect, *sheet,
+        BuildEffectQuads(effect,
                          Scaling({EFFECT_SCALE, EFFECT_SCALE, EFFECT_SCALE}) * g_mBillboard * Translation(*point));
     }
     return effect.m_bInUse;
