@@ -110,7 +110,7 @@ public:
     // Fills the target with the colour and the depth buffer with 1.
     void Clear(u32 colour);
 
-    // Consecutive quads with the same state go out as one draw.
+    // Quads with the same state go out as one draw wherever that leaves the picture the same.
     void DrawQuad(const SpriteQuad& quad);
     void DrawQuad(const ScreenQuad& quad);
 

@@ -369,6 +369,42 @@ TEST_F(DeviceTest, MoreQuadsThanOneBufferHoldsAllArriveInFewDraws)
     s.Covers({0, 0, 99, 99});
 }
 
+TEST_F(DeviceTest, QuadsApartShareTheirDrawsAndThoseThatOverlapKeepTheirOrder)
+{
+    Stage s;
+    for (int i = 0; i < 10; ++i)
+    {
+        s.state.alphaBlend = i % 2;
+        s.Flat(50 * i, 0, 50 * i + 10, 10);
+    }
+    EXPECT_EQ(s.device.Statistics().draws, 2);
+
+    // The last quad has the state of the first, and lies over the second. The floor reaches behind the eye.
+    const SpriteQuad floor{
+        {{{9, 50, -1}, {}, BLUE}, {{-9, 50, -1}, {}, BLUE}, {{9, -9, -1}, {}, BLUE}, {{-9, -9, -1}, {}, BLUE}}};
+    const std::function<void()> seconds[] = {[&] { s.Flat(400, 590, 401, 591); }, [&] { s.Quad(10, WHITE, 3); },
+                                             [&] { s.device.DrawQuad(floor); }};
+    s.state.depthTest = false;
+    for (const auto& second : seconds)
+    {
+        s.state.alphaBlend = false;
+        s.Flat(0, 0, 10, 10).Blended();
+        second();
+        s.state.alphaBlend = false;
+        s.Flat(400, 590, 401, 591, GREEN).ShowsRow({400, 590}, 0, {GREEN});
+    }
+}
+
+TEST_F(DeviceTest, CornersOfDifferentColoursBlendAcrossTheQuad)
+{
+    Stage s;
+    SpriteQuad quad = Stage::Upright(10, 1);
+    SetQuadColour(quad, BLACK);
+    quad[TOP_LEFT].colour = quad[BOTTOM_LEFT].colour = RED;
+    s.device.DrawQuad(quad);
+    s.Shows(0x800000);
+}
+
 TEST_F(DeviceTest, RefusesImpossibleTexturesAndMeshes)
 {
     EXPECT_FALSE(g_pDevice->CreateTexture(0, 4, PixelFormat::A8R8G8B8));

@@ -12,7 +12,7 @@ struct Device::Backend
     void Flush() { statistics.draws += quads.Flush(pipeline); }
 
     DrawState StateFor(VertexKind vertices, const RenderState& render) const;
-    void Queue(const DrawState& drawState, const SpriteQuad& quad);
+    void Queue(DrawState drawState, const SpriteQuad& quad, const Rect& bounds);
     void Draw(const DrawState& drawState, const Geometry& geometry);
 
     template <typename Value>
@@ -23,11 +23,14 @@ struct Device::Backend
         pipeline.SetScene(field, value);
     }
 
+    void SetMatrix(Mat4 Scene::*field, const Mat4& matrix);
+
     GlContext context; // first, so that it outlives every object below
     DeviceCaps caps;
     Target target;
     Pipeline pipeline;
     QuadQueue quads;
+    Mat4 worldViewProjection;
     Geometry looseTriangles;
     std::array<const Texture*, TEXTURE_STAGE_COUNT> textures{};
     DrawStatistics statistics;

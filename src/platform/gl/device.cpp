@@ -18,11 +18,14 @@ DrawState Device::Backend::StateFor(VertexKind vertices, const RenderState& rend
     return drawState;
 }
 
-void Device::Backend::Queue(const DrawState& drawState, const SpriteQuad& quad)
+void Device::Backend::Queue(DrawState drawState, const SpriteQuad& quad, const Rect& bounds)
 {
+    const auto isLikeFirst = [&](const SpriteVertex& v)
+    { return v.colour == quad[0].colour && v.normal == quad[0].normal; };
+    drawState.oneColour = std::ranges::all_of(quad, isLikeFirst);
     if (quads.Full())
         Flush();
-    quads.Add(drawState, quad);
+    quads.Add(drawState, quad, bounds);
     ++statistics.quads;
 }
 
@@ -32,6 +35,13 @@ void Device::Backend::Draw(const DrawState& drawState, const Geometry& geometry)
     pipeline.Apply(drawState);
     geometry.Draw();
     ++statistics.draws;
+}
+
+void Device::Backend::SetMatrix(Mat4 Scene::*field, const Mat4& matrix)
+{
+    SetScene(field, matrix);
+    const Scene& scene = pipeline.CurrentScene();
+    worldViewProjection = scene.world * scene.view * scene.projection;
 }
 
 std::unique_ptr<Device> Device::Create(DeviceType type)
@@ -86,17 +96,17 @@ const Texture* Device::GetTexture(int stage) const
 
 void Device::SetWorld(const Mat4& matrix)
 {
-    m_backend->SetScene(&Scene::world, matrix);
+    m_backend->SetMatrix(&Scene::world, matrix);
 }
 
 void Device::SetView(const Mat4& matrix)
 {
-    m_backend->SetScene(&Scene::view, matrix);
+    m_backend->SetMatrix(&Scene::view, matrix);
 }
 
 void Device::SetProjection(const Mat4& matrix)
 {
-    m_backend->SetScene(&Scene::projection, matrix);
+    m_backend->SetMatrix(&Scene::projection, matrix);
 }
 
 void Device::SetLight(const Light& light)
@@ -122,7 +132,8 @@ void Device::Clear(u32 colour)
 
 void Device::DrawQuad(const SpriteQuad& quad)
 {
-    m_backend->Queue(m_backend->StateFor(VertexKind::Sprite, state), quad);
+    m_backend->Queue(m_backend->StateFor(VertexKind::Sprite, state), quad,
+                     WorldQuadBounds(quad, m_backend->worldViewProjection));
 }
 
 void Device::DrawQuad(const ScreenQuad& quad)
@@ -130,7 +141,7 @@ void Device::DrawQuad(const ScreenQuad& quad)
     SpriteQuad flat;
     for (int i = 0; i < CORNER_COUNT; ++i)
         flat[i] = {.pos{quad[i].pos.x, quad[i].pos.y, 0}, .colour = quad[i].colour, .uv = quad[i].uv};
-    m_backend->Queue(m_backend->StateFor(VertexKind::Screen, state), flat);
+    m_backend->Queue(m_backend->StateFor(VertexKind::Screen, state), flat, ScreenQuadBounds(flat));
 }
 
 void Device::DrawTriangles(std::span<const SpriteVertex> vertices, std::span<const u16> indices)

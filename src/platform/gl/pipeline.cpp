@@ -59,6 +59,7 @@ ShaderVariant VariantFor(const DrawState& state)
     const bool lit = render.lighting && !screen;
     ShaderVariant variant{.screen = screen,
                           .vertexColour = state.vertices != VertexKind::Terrain && (!lit || render.colourVertex),
+                          .oneColour = state.oneColour,
                           .lit = lit,
                           .fog = render.fog && !screen,
                           .alphaTest = render.alphaTest};
@@ -87,7 +88,10 @@ Pipeline::Pipeline()
 // Tried with the variant that every 2D image uses, so the work is not lost.
 bool Pipeline::Works()
 {
-    UseProgram({.screen = true, .vertexColour = true, .stages{{{StageOp::Modulate, StageOp::Modulate}, {}}}});
+    UseProgram({.screen = true,
+                .vertexColour = true,
+                .oneColour = true,
+                .stages{{{StageOp::Modulate, StageOp::Modulate}, {}}}});
     return m_program->Linked();
 }
 

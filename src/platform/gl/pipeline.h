@@ -13,6 +13,7 @@ struct DrawState
 {
     std::array<GLuint, TEXTURE_STAGE_COUNT> textures{};
     VertexKind vertices = VertexKind::Screen;
+    bool oneColour = false; // all corners of each triangle are shaded alike
     RenderState render;
 
     bool operator==(const DrawState&) const = default;

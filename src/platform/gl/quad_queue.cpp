@@ -1,5 +1,7 @@
 #include "platform/gl/quad_queue.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -9,8 +11,9 @@ constexpr std::array QUAD_TRIANGLES{TOP_RIGHT, TOP_LEFT, BOTTOM_RIGHT, BOTTOM_RI
 
 QuadQueue::QuadQueue()
 {
-    m_vertices.reserve(CAPACITY * CORNER_COUNT);
-    m_runs.reserve(CAPACITY);
+    m_quads.reserve(CAPACITY);
+    m_draws.reserve(CAPACITY);
+    m_vertices.resize(CAPACITY * CORNER_COUNT);
 
     std::vector<u16> indices;
     for (size_t quad = 0; quad < CAPACITY; ++quad)
@@ -21,31 +24,54 @@ QuadQueue::QuadQueue()
     m_geometry.SetIndices(indices, GL_STATIC_DRAW);
 }
 
-void QuadQueue::Add(const DrawState& state, const SpriteQuad& quad)
+void QuadQueue::Add(const DrawState& state, const SpriteQuad& quad, const Rect& bounds)
 {
-    if (m_runs.empty() || m_runs.back().state != state)
-        m_runs.push_back({state});
-    ++m_runs.back().quads;
-    m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
+    const auto earliest = m_draws.begin() + m_cover.LastDrawOver(bounds);
+    const auto draw =
+        static_cast<u16>(std::ranges::find(earliest, m_draws.end(), state, &Draw::state) - m_draws.begin());
+    if (draw == m_draws.size())
+        m_draws.push_back({state});
+
+    ++m_draws[draw].quads;
+    m_cover.Cover(bounds, draw);
+    m_quads.push_back({quad, draw});
 }
 
 int QuadQueue::Flush(Pipeline& pipeline)
 {
-    if (m_runs.empty())
+    if (m_quads.empty())
         return 0;
 
-    m_geometry.SetVertices(m_vertices);
+    FillBuffer();
     size_t firstIndex = 0;
-    for (const Run& run : m_runs)
+    for (const Draw& draw : m_draws)
     {
-        const size_t indexCount = run.quads * QUAD_TRIANGLES.size();
-        pipeline.Apply(run.state);
+        const size_t indexCount = draw.quads * QUAD_TRIANGLES.size();
+        pipeline.Apply(draw.state);
         m_geometry.Draw(firstIndex, indexCount);
         firstIndex += indexCount;
     }
 
-    const int draws = static_cast<int>(m_runs.size());
-    m_vertices.clear();
-    m_runs.clear();
+    const int draws = static_cast<int>(m_draws.size());
+    m_quads.clear();
+    m_draws.clear();
+    m_cover.Clear();
     return draws;
+}
+
+// Draw by draw, and within each in the order of arrival.
+void QuadQueue::FillBuffer()
+{
+    size_t size = 0;
+    for (Draw& draw : m_draws)
+    {
+        draw.nextPlace = size;
+        size += draw.quads * CORNER_COUNT;
+    }
+    for (const auto& [corners, draw] : m_quads)
+    {
+        std::ranges::copy(corners, &m_vertices[m_draws[draw].nextPlace]);
+        m_draws[draw].nextPlace += CORNER_COUNT;
+    }
+    m_geometry.SetVertices(std::span(m_vertices).first(size));
 }

@@ -22,7 +22,7 @@ uniform vec3 baseLight;
 uniform vec4 materialDiffuse;
 uniform vec2 fogLine;
 
-INTERPOLATION out vec4 diffuse;
+SHADING out vec4 diffuse;
 INTERPOLATION out vec2 uv0;
 out vec2 uv1;
 out float clarity;
@@ -59,7 +59,7 @@ uniform sampler2D texture1;
 uniform vec3 fogColour;
 uniform float alphaThreshold;
 
-INTERPOLATION in vec4 diffuse;
+SHADING in vec4 diffuse;
 INTERPOLATION in vec2 uv0;
 in vec2 uv1;
 in float clarity;
@@ -97,6 +97,7 @@ std::string Preamble(const ShaderVariant& variant)
 
     define("PICTURE_SIZE", "vec2(" + std::to_string(PICTURE_WIDTH) + ", " + std::to_string(PICTURE_HEIGHT) + ")");
     define("INTERPOLATION", variant.screen ? "noperspective" : "smooth");
+    define("SHADING", variant.oneColour ? "flat" : "INTERPOLATION");
     flag("SCREEN", variant.screen);
     flag("VERTEX_COLOUR", variant.vertexColour);
     flag("LIT", variant.lit);

@@ -36,6 +36,7 @@ struct ShaderVariant
 
     bool screen = false;
     bool vertexColour = false;
+    bool oneColour = false;
     bool lit = false;
     bool fog = false;
     bool alphaTest = false;
