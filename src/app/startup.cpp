@@ -17,7 +17,6 @@
 #include "common/options.h"
 #include "common/paths.h"
 #include "net/connection.h"
-#include "platform/memory.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/render_device.h"
@@ -211,7 +210,6 @@ bool StartDevice()
 
 bool StartClient(std::string_view commandLine)
 {
-    KeepFreedMemory();
     if (!LoadConfiguration() || !AcceptCommandLine(commandLine))
         return false;
 

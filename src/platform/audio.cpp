@@ -27,26 +27,29 @@ bool IsPlayable(const PcmFormat& format)
            format.samplesPerSecond <= MAX_SAMPLE_RATE;
 }
 
-// Empty for a sound that cannot be played.
-std::vector<u8> ConvertForOutput(const PcmFormat& format, std::span<const u8> samples)
+// The whole frames among the samples; none for a sound that cannot be played.
+std::span<const u8> PlayablePart(const PcmFormat& format, std::span<const u8> samples)
 {
     if (!IsPlayable(format))
         return {};
     const size_t frameSize = size_t{format.channels} * format.bitsPerSample / 8;
     const size_t frames = samples.size() / frameSize;
-    if (frames == 0 || frames > MAX_SOUND_SECONDS * format.samplesPerSecond)
-        return {};
+    return samples.first(frames <= MAX_SOUND_SECONDS * format.samplesPerSecond ? frames * frameSize : 0);
+}
 
+// Empty on failure.
+std::vector<u8> ConvertForOutput(const PcmFormat& format, std::span<const u8> samples)
+{
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
                           static_cast<u8>(format.channels), static_cast<int>(format.samplesPerSecond), AUDIO_S16SYS,
                           OUTPUT_CHANNELS, OUTPUT_RATE) < 0)
         return {};
 
-    std::vector<u8> work(frames * frameSize * conversion.len_mult);
-    std::copy_n(samples.begin(), frames * frameSize, work.begin());
+    std::vector<u8> work(samples.size() * conversion.len_mult);
+    std::ranges::copy(samples, work.begin());
     conversion.buf = work.data();
-    conversion.len = static_cast<int>(frames * frameSize);
+    conversion.len = static_cast<int>(samples.size());
     if (SDL_ConvertAudio(&conversion) != 0)
         return {};
     return {work.begin(), work.begin() + conversion.len_cvt};
@@ -62,8 +65,10 @@ void PostMusicEnded()
 
 struct AudioOutput::State
 {
+    // Its samples are converted, and get their chunk, when they are first played: doing all at once delays start-up.
     struct Voice
     {
+        PcmFormat format;
         std::vector<u8> samples;
         Mix_Chunk* chunk = nullptr;
     };
@@ -113,11 +118,9 @@ AudioOutput::~AudioOutput()
 bool AudioOutput::LoadVoice(int voice, const PcmFormat& format, std::span<const u8> samples)
 {
     UnloadVoice(voice);
-    auto& [converted, chunk] = m_state->voices[voice];
-    converted = ConvertForOutput(format, samples);
-    if (!converted.empty())
-        chunk = Mix_QuickLoad_RAW(converted.data(), static_cast<u32>(converted.size()));
-    return chunk != nullptr;
+    samples = PlayablePart(format, samples);
+    m_state->voices[voice] = {format, {samples.begin(), samples.end()}};
+    return !samples.empty();
 }
 
 void AudioOutput::UnloadVoice(int voice)
@@ -129,7 +132,14 @@ void AudioOutput::UnloadVoice(int voice)
 
 bool AudioOutput::PlayVoice(int voice, bool loop)
 {
-    return Mix_PlayChannel(voice, m_state->voices[voice].chunk, loop ? -1 : 0) == voice;
+    auto& [format, samples, chunk] = m_state->voices[voice];
+    if (!chunk && !samples.empty())
+    {
+        samples = ConvertForOutput(format, samples);
+        if (!samples.empty())
+            chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<u32>(samples.size()));
+    }
+    return Mix_PlayChannel(voice, chunk, loop ? -1 : 0) == voice;
 }
 
 bool AudioOutput::PlayMusic(std::vector<u8> file)

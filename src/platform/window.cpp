@@ -100,6 +100,9 @@ bool RecreateSdlWindow()
     if (g_window)
         SDL_DestroyWindow(std::exchange(g_window, nullptr));
 
+    // Only finished pictures are copied into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
     // A system without OpenGL still gets its window, so that the failure is reported as the device's.
     g_window = CreateSdlWindow(SDL_WINDOW_OPENGL);
     if (!g_window)

@@ -12,23 +12,32 @@ constexpr int OVERLAY_SIZE = 1024;
 constexpr PixelFormat OVERLAY_FORMAT = PixelFormat::X8R8G8B8;
 constexpr float UV_PER_PIXEL = 1.0f / (OVERLAY_SIZE - 1);
 
+std::unique_ptr<Texture> BlackTexture(int size)
+{
+    std::unique_ptr<Texture> texture = g_pDevice->CreateTexture(size, size, OVERLAY_FORMAT);
+    if (texture)
+        texture->Upload(0, std::vector<u8>(static_cast<size_t>(size) * size * BytesPerPixel(OVERLAY_FORMAT)));
+    return texture;
+}
+
 } // namespace
 
-ScreenFade::ScreenFade() : m_pOverlay(g_pDevice->CreateTexture(OVERLAY_SIZE, OVERLAY_SIZE, OVERLAY_FORMAT))
+ScreenFade::ScreenFade()
 {
     Reset();
 }
 
 void ScreenFade::Capture()
 {
+    if (!m_pOverlay || m_pOverlay->Width() != OVERLAY_SIZE)
+        m_pOverlay = BlackTexture(OVERLAY_SIZE);
     if (m_pOverlay)
         g_pDevice->CopyTargetTo(*m_pOverlay);
 }
 
 void ScreenFade::Reset()
 {
-    if (m_pOverlay)
-        m_pOverlay->Upload(0, std::vector<u8>(size_t{OVERLAY_SIZE} * OVERLAY_SIZE * BytesPerPixel(OVERLAY_FORMAT)));
+    m_pOverlay = BlackTexture(1);
 }
 
 void ScreenFade::Draw(u32 alpha) const

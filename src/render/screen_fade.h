@@ -18,7 +18,7 @@ public:
     void Draw(u32 alpha) const;
 
 private:
-    std::unique_ptr<Texture> m_pOverlay; // null when the device refused it
+    std::unique_ptr<Texture> m_pOverlay; // a single texel while black; null when the device refused it
 };
 
 inline std::unique_ptr<ScreenFade> g_pScreenFade;
