@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/big5.h"
+#include "platform/gl/shader_cache.h"
 #include "platform/input_method.h"
 #include "platform/sdl_window.h"
 
@@ -70,6 +71,7 @@ bool HasDisplay()
 bool StartWindowSystem(bool fullScreen)
 {
     g_fullScreen = fullScreen;
+    DisableShaderCacheOnFullDisk();
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, DOUBLE_CLICK_RADIUS);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
