@@ -1,6 +1,7 @@
 #include "support/test_client.h"
 
 #include "app/flow/flow.h"
+#include "app/flow/loading.h"
 #include "app/input/text_input.h"
 #include "app/startup.h"
 #include "net/connection.h"
@@ -15,6 +16,9 @@ namespace
 
 // Long enough for the send queue to be flushed before every frame.
 constexpr u32 HURRIED_FRAME_MS = 250;
+
+// The next part of the world data is asked for in every 60th frame of the wait.
+constexpr int LAST_FRAME_BEFORE_REQUEST = 59;
 
 } // namespace
 
@@ -53,6 +57,8 @@ void TestClient::HurryTo(ClientScreen screen)
     const auto arrived = [&]
     {
         g_iFadeLevel = 0;
+        if (g_iClientScreen == SCREEN_WORLD_LOAD_WAIT)
+            g_iWorldWaitFrames = LAST_FRAME_BEFORE_REQUEST;
         return g_iClientScreen == screen;
     };
     if (RunUntil(arrived, 300, HURRIED_FRAME_MS) < 0)
