@@ -10,8 +10,8 @@
 #include "world/effects/actor_effects.h"
 #include "world/effects/particle_presets.h"
 #include "world/effects/projectiles.h"
+#include "world/effects/recipe_helpers.h"
 #include "world/effects/skill_effects.h"
-#include "world/zone/terrain.h"
 
 namespace
 {
@@ -34,11 +34,6 @@ std::span<const HitTarget> ReadHitTargets(ByteReader records, HitTargets& storag
     while (count < storage.size() && records.Remaining())
         storage[count++] = {.id = records.U16(), .value = records.U16()};
     return std::span(storage).first(count);
-}
-
-Vec3 AboveGround(float x, float y, float height)
-{
-    return {x, y, g_pTerrain->GetGroundHeight(x, y) + height};
 }
 
 void PlayWeaponSound(const Actor& attacker)
@@ -86,7 +81,7 @@ int Aim(Actor& caster, const CastAim& aim)
         }
         return 0;
     case PICK_GROUND_CELL:
-        caster.m_vCastPoint = AboveGround(aim.point.x, aim.point.y, 0.5f);
+        caster.m_vCastPoint = AboveGround(aim.point, 0.5f);
         caster.m_fCastRadius = aim.radius;
         TurnToward(caster, caster.m_vCastPoint);
         return 0;
@@ -120,8 +115,8 @@ void Shoot(Actor& attacker, ProjectileLaunch launch, std::span<const HitTarget> 
     if (!target)
         return;
 
-    launch.from = AboveGround(attacker.m_vPos.x, attacker.m_vPos.y, FLIGHT_HEIGHT);
-    launch.to = AboveGround(target->m_vPos.x, target->m_vPos.y, FLIGHT_HEIGHT);
+    launch.from = AboveGround(GroundPos(attacker), FLIGHT_HEIGHT);
+    launch.to = AboveGround(GroundPos(*target), FLIGHT_HEIGHT);
     LaunchProjectile(launch, targets);
     if (IsOwnActor(attacker) && !target->m_bDead)
         target->m_bMarkedByMe = true;

@@ -21,7 +21,18 @@
 namespace
 {
 
+// The largest values that a server may send at an entry.
 constexpr int MAX_GAUGE = 49'999;
+constexpr int MAX_COORDINATE = 1000;
+constexpr int MAX_ZONE = 33;
+constexpr int MAX_SIDE = 3;
+constexpr int MAX_ATTACK_SPEED = 2000;
+constexpr int MAX_BODY = 32; // body and head may be one past their tables, and then draw nothing
+constexpr int MAX_HEAD = 100;
+constexpr int MAX_SERVER_VALUE = 30;
+constexpr int MAX_SKILL_CAPACITY = 30;
+constexpr int MAX_STAT = 199;
+constexpr StateValues MAX_STATE_VALUES{10'000, 100, 255, 100, 255, 10'000, 10'000};
 
 Actor g_SavedOwnActor;
 u16 g_wSavedOwnId = NO_ID;
@@ -82,24 +93,25 @@ WorldEntry ReadWorldEntry(ByteReader& body)
 
 bool IsPlausible(const Place& place)
 {
-    const auto onMap = [](float coordinate) { return coordinate >= 1 && coordinate <= 1000; };
-    return onMap(place.pos.x) && onMap(place.pos.y) && place.zone <= 33 && place.pointCount <= place.points.size();
+    const auto onMap = [](float coordinate) { return coordinate >= 1 && coordinate <= MAX_COORDINATE; };
+    return onMap(place.pos.x) && onMap(place.pos.y) && place.zone <= MAX_ZONE &&
+           place.pointCount <= place.points.size();
 }
 
 bool IsPlausible(const Actor& own)
 {
     return std::max({own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) <= MAX_GAUGE &&
-           own.m_iSide <= 3 && own.m_iAttackSpeed <= 2000 && own.m_iBody <= 32 && own.m_iHead <= 100;
+           own.m_iSide <= MAX_SIDE && own.m_iAttackSpeed <= MAX_ATTACK_SPEED && own.m_iBody <= MAX_BODY &&
+           own.m_iHead <= MAX_HEAD;
 }
 
 bool IsPlausible(const WorldEntry& entry)
 {
-    constexpr int MAX_STAT = 199;
-    constexpr StateValues MAX_STATE_VALUES{10'000, 100, 255, 100, 255, 10'000, 10'000};
     const auto atMost = [](int value, int limit) { return value <= limit; };
 
-    return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= 30 && entry.skillCapacity <= 30 &&
-           std::ranges::max(entry.stats.bases) <= MAX_STAT && std::ranges::max(entry.stats.totals) <= MAX_STAT &&
+    return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= MAX_SERVER_VALUE &&
+           entry.skillCapacity <= MAX_SKILL_CAPACITY && std::ranges::max(entry.stats.bases) <= MAX_STAT &&
+           std::ranges::max(entry.stats.totals) <= MAX_STAT &&
            std::ranges::equal(entry.stateValues, MAX_STATE_VALUES, atMost) && IsPlausible(entry.record) &&
            IsPlausible(entry.place);
 }

@@ -44,12 +44,16 @@ void AddTargets(Projectile& projectile, std::span<const HitTarget> targets)
     }
 }
 
+void InitProjectileVertices(Projectile& projectile)
+{
+    SetQuadNormal(projectile.m_aQuad, SPRITE_NORMAL);
+    SetQuadColour(projectile.m_aQuad, OPAQUE_WHITE);
+}
+
 void ShowQuad(Projectile& projectile, const QuadCorners& corners, const UvRect& uv, const Mat4& turn)
 {
     PlaceQuad(projectile.m_aQuad, corners, turn * Translation(projectile.m_vPos));
     SetQuadUv(projectile.m_aQuad, uv);
-    SetQuadNormal(projectile.m_aQuad, SPRITE_NORMAL);
-    SetQuadColour(projectile.m_aQuad, OPAQUE_WHITE);
 }
 
 void BuildThrownQuad(Projectile& projectile)
@@ -65,7 +69,8 @@ void BuildArrowQuad(Projectile& projectile)
     if (!texture.HasSize())
         return;
 
-    const auto sector = static_cast<size_t>(Truncate(WrapAngle(projectile.m_fAngle - g_fBillboardYaw) * SECTORS_PER_RADIAN));
+    const auto sector =
+        static_cast<size_t>(Truncate(WrapAngle(projectile.m_fAngle - g_fBillboardYaw) * SECTORS_PER_RADIAN));
     const SpriteElement& frame = g_aProjectileFrames[sector % g_aProjectileFrames.size()];
     QuadCorners corners;
     for (size_t corner = 0; corner < corners.size(); ++corner)
@@ -159,6 +164,7 @@ void LaunchProjectile(const ProjectileLaunch& launch, std::span<const HitTarget>
                    .m_fStartTime = now,
                    .m_fLastTime = now,
                    .m_wLevel = launch.level};
+    InitProjectileVertices(*projectile);
     AddTargets(*projectile, targets);
 }
 

@@ -50,7 +50,7 @@ struct Projectile
     float m_fFlightTime = 0; // time units; 0 once it has arrived
     u32 m_fStartTime = 0;
     u32 m_fLastTime = 0;
-    SpriteQuad m_aQuad{}; // all zero while there is nothing to show
+    SpriteQuad m_aQuad{}; // has no size while there is nothing to show
     u16 m_wLevel = 0;
     int m_nTargets = 0;
     std::array<u16, MAX_HIT_TARGETS> m_awTargetSlot{};

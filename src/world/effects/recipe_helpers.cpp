@@ -3,6 +3,7 @@
 #include "common/angles.h"
 #include "common/random.h"
 #include "render/particle_system.h"
+#include "world/zone/terrain.h"
 
 float RandomSteps(int first, int steps, float unit)
 {
@@ -19,6 +20,11 @@ Mat4 RandomTilt()
 {
     const auto lean = [] { return RandomSteps(-600, 1200, 0.1f) * RADIANS_PER_DEGREE; };
     return RotationXYZ({lean(), lean(), lean()});
+}
+
+Vec3 AboveGround(Vec2 point, float height)
+{
+    return {point.x, point.y, g_pTerrain->GetGroundHeight(point.x, point.y) + height};
 }
 
 Vec3 TurnedAboutZ(const Vec3& vector, float radians)

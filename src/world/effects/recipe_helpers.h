@@ -1,4 +1,4 @@
-// The small random draws and turns that the effect recipes share.
+// The small random draws, places and turns that the effect recipes share.
 #pragma once
 
 #include "render/particle_desc.h"
@@ -12,6 +12,7 @@ Vec3 RandomNudge();
 // Leans something upright by up to 60 degrees about each axis.
 Mat4 RandomTilt();
 
+Vec3 AboveGround(Vec2 point, float height);
 Vec3 TurnedAboutZ(const Vec3& vector, float radians);
 QuadCorners Transformed(QuadCorners corners, const Mat4& matrix);
 

@@ -17,11 +17,6 @@ namespace
 // The instances of one skill result that found room, in order.
 using Instances = std::span<SkillEffect* const>;
 
-Vec3 AboveGround(Vec2 point, float height)
-{
-    return {point.x, point.y, g_pTerrain->GetGroundHeight(point.x, point.y) + height};
-}
-
 // Half a unit into the ground; at height 0 where there is none.
 Vec3 RootedInGround(Vec2 point)
 {
