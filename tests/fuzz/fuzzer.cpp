@@ -91,6 +91,20 @@ void MutatePiece(Bytes& piece)
     piece.resize(LLVMFuzzerMutate(piece.data(), size, piece.size()));
 }
 
+// Mutating the seeds' steps alone would seldom hit a small button.
+Pieces RandomGestures()
+{
+    const auto panel = static_cast<PanelId>(Below(PANEL_COUNT));
+    Pieces gestures(1 + Below(12));
+    for (Bytes& gesture : gestures)
+    {
+        const auto kind = static_cast<step::Gesture>(Below(2) ? 0 : Below(step::GESTURE_COUNT));
+        gesture =
+            step::Mouse(kind, {static_cast<int>(Below(PICTURE_WIDTH)), static_cast<int>(Below(PICTURE_HEIGHT))}, panel);
+    }
+    return gestures;
+}
+
 void MutateScript(Pieces& pieces)
 {
     const size_t place = g_target->fileCount + Below(pieces.size() - g_target->fileCount + 1);
@@ -99,6 +113,8 @@ void MutateScript(Pieces& pieces)
         pieces.erase(at);
     else if (at != pieces.end() && Below(4) == 0)
         pieces.insert(at, 1 + Below(8), Bytes(*at));
+    else if (const Pieces gestures = RandomGestures(); Below(3) == 0)
+        pieces.insert(at, gestures.begin(), gestures.end());
     else if (!g_seedSteps.empty())
         pieces.insert(at, g_seedSteps[Below(g_seedSteps.size())]);
 }
@@ -134,8 +150,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(u8* data, size_t size, size_t maxSize,
     Pieces pieces = SplitInput({data, size});
     pieces.resize(std::max(pieces.size(), g_target->fileCount));
 
-    // An input is slow to run, so each tries several things at once.
-    for (size_t changes = 1 + Below(4); changes > 0; --changes)
+    for (size_t changes = 1 + Below(2); changes > 0; --changes)
     {
         if (g_target->fileCount > 0 && Below(4) > 0)
             MutatePiece(pieces[Below(g_target->fileCount)]);

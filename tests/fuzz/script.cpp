@@ -81,6 +81,8 @@ void TypeBytes(TestClient& client, const Bytes& text)
 
 Point PlaceOf(PanelId panel, Point at)
 {
+    if (panel != CnltNone && !IsPanelOpen(panel) && !PanelStack().empty())
+        panel = PanelStack().back();
     const Point size = g_aPanelInfo[panel].size;
     if (IsPanelOpen(panel))
         at = g_aPanelState[panel].Origin() + Point{at.x % size.x, at.y % size.y};

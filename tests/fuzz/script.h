@@ -50,7 +50,7 @@ sample::Bytes Run(int frames, int pace = 0);
 sample::Bytes Press(Key key, bool withCtrl = false);
 sample::Bytes Type(std::string_view utf8);
 
-// The point is measured from the panel's corner, wherever that is by then.
+// The point is measured from the panel's corner, wherever that is by then. For a closed panel the top one stands in.
 sample::Bytes Mouse(Gesture gesture, Point at, PanelId panel = CnltNone);
 
 } // namespace step

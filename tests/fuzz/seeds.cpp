@@ -70,7 +70,15 @@ Pieces Drag(PanelId from, Point start, PanelId to, Point end)
     return {Mouse(LEFT_DOWN, start, from), Mouse(HOVER, end, to), Run(1), Mouse(LEFT_UP, end, to), Run(1)};
 }
 
-// Tries the first cell or row, the scroll bar and the buttons along the bottom.
+Pieces Clicks(PanelId panel, std::initializer_list<Point> points)
+{
+    Pieces script;
+    for (const Point point : points)
+        script = script + Pieces{Mouse(CLICK, point, panel), Run(1)};
+    return script;
+}
+
+// Tries the first cell or row, the scroll bar, and the buttons along the right side and the bottom.
 Pieces Handle(PanelId panel)
 {
     const Point size = g_aPanelInfo[panel].size;
@@ -81,8 +89,10 @@ Pieces Handle(PanelId panel)
                   Mouse(DOUBLE_CLICK, {45, 55}, panel),
                   Run(1)};
     script = script + Drag(panel, {size.x - 14, 50}, panel, {size.x - 14, 70});
-    for (int x = 30; x < size.x; x += size.x / 5)
-        script.push_back(Mouse(CLICK, {x, size.y - 16}, panel));
+    for (int y = 30; y < size.y; y += 22)
+        script.push_back(Mouse(CLICK, {size.x - 45, y}, panel));
+    for (int x = 30; x < size.x; x += 40)
+        script.push_back(Mouse(CLICK, {x, size.y - 28}, panel));
     return script;
 }
 
@@ -128,7 +138,8 @@ Pieces Talk()
     using namespace sample;
     return Scene({Chat(0, PLAYER.id, "來看看喔！"), Chat(1, PLAYER.id, "Psst", "Mira"), Chat(6, NPC.id, "Welcome"),
                   HasTitle(PLAYER.id, "Wanderer"), HasGuild(OWN_ID, "Lanterns"), Money(77)}) +
-           Say("/Mira hello") + Say("/where") + Say("/help") + Pieces{Press(Key::Up), Press(Key::Tab)};
+           Say("/Mira hello") + Say("/where") + Say("/help") + Say("/skip") + Say("/effect") + Say("/savechat") +
+           Pieces{Press(Key::Up), Press(Key::Tab)};
 }
 
 // The messages that the stand-in server has no builder for.
@@ -162,6 +173,23 @@ Pieces Crowd()
     for (int id = 10; id < 80; ++id)
         blows.Append(Join({Shoots(id, {}, HITS), Attacks(id, HITS[0]), BeginsCast(id, 1, OWN_ID, {}, 3, 2, 5)}));
     return Scene({actors, items, blows, SkillResult(OWN_ID, 50, 40, FUZZ_HOME, 3, HITS)});
+}
+
+Pieces Blows()
+{
+    using namespace sample;
+    Pieces script = Scene({});
+    for (int kind = 0; kind < 9; ++kind)
+        script = script + Batches({Attacks(PLAYER.id, {MONSTER.id, kind % 4}, kind % 3, kind), IsHit(HITS[1], kind),
+                                   Shoots(OWN_ID, {.type = kind}, HITS), GroundEffect(kind, FUZZ_HOME),
+                                   ActorEffect(OWN_ID, kind), Chat(kind, PLAYER.id, "Hey")});
+    return script + Pieces(3, Run(8, BRISK));
+}
+
+Pieces Friends()
+{
+    return Batches({sample::FriendList(std::vector(12, PLAYER)), Message(GS_PARTY_PANEL_OPEN)}) +
+           Clicks(CnltPartyInfo, {{20, 40}, {60, 45}, {210, 75}}) + Handle(CnltPartyInfo);
 }
 
 Pieces Logout()
@@ -284,8 +312,12 @@ std::vector<Pieces> LoginLinkSeeds()
                       Run(1),
                       Press(Key::Enter),
                       Run(1)};
+    Bytes longest = Message(LS_SERVER_LIST).U8(4, MAX_SERVER_RECORDS);
+    for (int row = 0; row <= MAX_SERVER_RECORDS; ++row)
+        longest.Append(record);
     return {
         Handshake(sample::LOGIN_GREETING, sample::LOGIN_KEY) + list,
+        Pieces{Frame(longest), Run(2)} + Drag(CnltNone, {499, 410}, CnltNone, {499, 470}),
         {Raw(sample::Frame(Message(LS_ERROR_11), sample::LOGIN_KEY)), Run(2), Press(Key::Enter), Run(2), Type("guest")},
         {Frame(Message(LS_DISCONNECT)), HangUp(), Run(2)}};
 }
@@ -296,22 +328,20 @@ std::vector<Pieces> GameLinkSeeds()
     const Pieces select =
         Handshake(sample::GAME_GREETING, sample::GAME_KEY) + Pieces{Frame(Message(GS_LOGIN_OK)), Run(2)} + list;
     const Pieces world{Press(Key::Enter), Run(2), Frame(sample::Batch(WorldParts(OwnRecord())), 77), Run(2)};
-    const Pieces create{Press(Key::Left),
-                        Press(Key::Enter),
-                        Run(1),
-                        Type("Wren"),
-                        Mouse(CLICK, {430, 514}),
-                        Run(1),
-                        Frame(Message(GS_REPLY_STATUS).U8(4, 2)),
-                        Run(2)};
+    const Pieces create = Pieces{Press(Key::Left), Press(Key::Enter), Run(1), Type("Wren")} +
+                          Clicks(CnltNone, {{357, 325}, {320, 240}, {505, 225}, {583, 258}, {500, 408}}) +
+                          Pieces{Frame(Message(GS_REPLY_STATUS).U8(4, 2)), Run(2), Press(Key::Enter)} +
+                          Clicks(CnltNone, {{366, 210}});
+    const Pieces deletion = Clicks(CnltNone, {{560, 400}, {430, 514}});
     const Pieces refusals{Frame(Message(GS_REPLY_STATUS_1)), Frame(Message(GS_REPLY_STATUS_2)),
                           Frame(Message(GS_ERROR_17)), Run(2)};
-    return {select + world + Journey(ZONE) + Pieces{Frame(Message(GS_DISCONNECT))}, select + create, select + refusals};
+    return {select + world + Journey(ZONE) + Pieces{Frame(Message(GS_DISCONNECT))}, select + create,
+            select + deletion + refusals};
 }
 
 std::vector<Pieces> WorldSeeds()
 {
-    std::vector<Pieces> seeds{Movements(), Fight(), Talk(), Sundries(), Crowd(), Logout()};
+    std::vector<Pieces> seeds{Movements(), Fight(), Talk(), Sundries(), Crowd(), Blows(), Friends(), Logout()};
     for (const auto& [panel, script] : PanelOpeners())
         seeds.push_back(script + Handle(panel));
     for (const sample::Skill& skill : sample::SKILLS)

@@ -99,15 +99,14 @@ void PrepareMedia(FuzzClient& client, Files files)
     InitSounds();
     PlaySoundEffect(0);
 
+    constexpr std::array FORMATS{PixelFormat::A8R8G8B8, PixelFormat::A1R5G5B5, PixelFormat::X1R5G5B5};
+    const PixelFormat format = FORMATS[file.size() % FORMATS.size()];
     for (const std::string name : {"Image.txb", "Image.tga", "Image.pcx", "Image.bmp"})
     {
         sample::Save(name, file);
-        for (const PixelFormat format : {PixelFormat::A8R8G8B8, PixelFormat::A1R5G5B5, PixelFormat::X1R5G5B5})
-        {
-            g_pTextureManager->LoadMipmapped(name, format, TEXTURE_TAG_SCREEN, 3);
-            if (const int slot = g_pTextureManager->Load(name, format, TEXTURE_TAG_SCREEN); slot != NO_TEXTURE)
-                g_iBackgroundTexture = slot;
-        }
+        g_pTextureManager->LoadMipmapped(name, format, TEXTURE_TAG_SCREEN, 3);
+        if (const int slot = g_pTextureManager->Load(name, format, TEXTURE_TAG_SCREEN); slot != NO_TEXTURE)
+            g_iBackgroundTexture = slot;
     }
     LightMap lightMap;
     lightMap.Load("Image.txb");
