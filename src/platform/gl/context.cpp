@@ -4,12 +4,23 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <limits>
 #include <string_view>
 
 namespace
 {
+
+constexpr int MEGABYTE = 1 << 20;
+
+// The software rasteriser allocates and frees megabytes each frame. Were they handed back to the system every time,
+// the page faults would cost several times the drawing.
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 128 * MEGABYTE);
+}
 
 bool RendersInSoftware()
 {
@@ -34,6 +45,7 @@ void ContextDeleter::operator()(void* context) const
 
 GlContext CreateGlContext(DeviceType type)
 {
+    KeepFreedMemory();
     if (type == DeviceType::Software)
     {
         SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", SDL_TRUE);
