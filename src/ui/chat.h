@@ -46,9 +46,12 @@ const ChatLine& ChatLineByAge(int age);
 int CountChatLinesAboveView();
 int CountChatLinesBelowView();
 
-// Both stop at the oldest and at the newest line.
-void ScrollChat(int linesUp);
-void MoveChatThumb(int pixelsUp);
+// By one line; they stop at the oldest and at the newest.
+void ScrollChatUp();
+void ScrollChatDown();
+
+// After the thumb was moved, which is held to its travel.
+void SetChatViewFromThumb();
 
 // The count is held to its limits.
 void SetChatVisibleRows(int rows);

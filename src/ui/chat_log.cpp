@@ -8,16 +8,25 @@
 namespace
 {
 
-constexpr int MAX_LINES = 255;
+constexpr int RING_SIZE = 256;
 constexpr size_t LINE_BYTES = 70;
 constexpr int SHORTEST_THUMB_TRAVEL = 43;
 
 constexpr std::array<u32, 10> CHAT_COLOURS{0xFFFFFF, 0x00FFFC, 0x2BA8FF, 0xFF99D7, 0xFFF600,
                                            0x12FF00, 0x00FFA2, 0x50FFC8, 0xFFFFFF, 0xFF00FF};
 
-std::array<ChatLine, MAX_LINES> g_chatLog;
-int g_iChatHead = 0;      // the next line to write
-int g_linesBelowView = 0; // 0 while the view follows new lines
+// One record stays free, so that a full ring differs from an empty one.
+using ChatLog = std::array<ChatLine, RING_SIZE>;
+
+ChatLog g_chatLog;
+int g_iChatHead = 0; // the next line to write
+int g_iChatTail = 0; // the oldest line
+int g_iChatView = 0; // one past the newest line shown; at the head while the view follows new lines
+
+int InRing(int index)
+{
+    return (index + RING_SIZE) % RING_SIZE;
+}
 
 int HiddenLines()
 {
@@ -31,8 +40,15 @@ int ThumbTravel()
 
 void SetView(int linesBelow)
 {
-    g_linesBelowView = std::clamp(linesBelow, 0, HiddenLines());
-    g_iChatThumb = HiddenLines() > 0 ? g_linesBelowView * ThumbTravel() / HiddenLines() : 0;
+    g_iChatView = InRing(g_iChatHead - std::clamp(linesBelow, 0, HiddenLines()));
+    g_iChatThumb = HiddenLines() > 0 ? CountChatLinesBelowView() * ThumbTravel() / HiddenLines() : 0;
+}
+
+// The view stays on its lines as long as they fill the rows.
+void RecalcChatScroll()
+{
+    g_nChatLines = InRing(g_iChatHead - g_iChatTail);
+    SetView(CountChatLinesBelowView());
 }
 
 // A character that starts within the limit is taken whole.
@@ -47,9 +63,13 @@ size_t FirstLineSize(std::string_view text)
 void AppendLine(const ChatLine& line)
 {
     g_chatLog[g_iChatHead] = line;
-    g_iChatHead = (g_iChatHead + 1) % MAX_LINES;
-    g_nChatLines = std::min(g_nChatLines + 1, MAX_LINES);
-    SetView(g_linesBelowView > 0 ? g_linesBelowView + 1 : 0);
+    const bool following = g_iChatView == g_iChatHead;
+    g_iChatHead = InRing(g_iChatHead + 1);
+    if (following)
+        g_iChatView = g_iChatHead;
+    if (g_iChatHead == g_iChatTail)
+        g_iChatTail = InRing(g_iChatTail + 1);
+    RecalcChatScroll();
 }
 
 } // namespace
@@ -73,41 +93,45 @@ void AddSystemMessage(int messageNumber)
 
 const ChatLine& ChatLineByAge(int age)
 {
-    return g_chatLog[(g_iChatHead - 1 - age + MAX_LINES) % MAX_LINES];
+    return g_chatLog[InRing(g_iChatHead - 1 - age)];
 }
 
 int CountChatLinesAboveView()
 {
-    return g_nChatLines - g_linesBelowView;
+    return InRing(g_iChatView - g_iChatTail);
 }
 
 int CountChatLinesBelowView()
 {
-    return g_linesBelowView;
+    return InRing(g_iChatHead - g_iChatView);
 }
 
-void ScrollChat(int linesUp)
+void ScrollChatUp()
 {
-    SetView(g_linesBelowView + linesUp);
+    SetView(CountChatLinesBelowView() + 1);
 }
 
-void MoveChatThumb(int pixelsUp)
+void ScrollChatDown()
 {
-    g_iChatThumb = std::clamp(g_iChatThumb + pixelsUp, 0, ThumbTravel());
-    g_linesBelowView = g_iChatThumb * HiddenLines() / ThumbTravel();
+    SetView(CountChatLinesBelowView() - 1);
+}
+
+void SetChatViewFromThumb()
+{
+    g_iChatThumb = std::clamp(g_iChatThumb, 0, ThumbTravel());
+    g_iChatView = InRing(g_iChatHead - g_iChatThumb * HiddenLines() / ThumbTravel());
 }
 
 void SetChatVisibleRows(int rows)
 {
     g_nChatVisibleRows = std::clamp(rows, MIN_CHAT_ROWS, MAX_CHAT_ROWS);
-    SetView(g_linesBelowView);
+    RecalcChatScroll();
 }
 
 void ResetChatLog()
 {
     g_chatLog = {};
-    g_iChatHead = 0;
-    g_nChatLines = 0;
+    g_iChatHead = g_iChatTail = g_iChatView = 0;
     g_bChatThumbDrag = false;
-    SetView(0);
+    RecalcChatScroll();
 }

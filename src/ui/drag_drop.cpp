@@ -24,18 +24,12 @@ std::span<InventorySlot> ItemsOf(PanelId panel)
 {
     switch (panel)
     {
-    case CnltItem:
-        return g_aInventory;
-    case CnltEQ:
-        return g_aEquipment;
-    case CnltTradeLeft:
-        return g_aTradeOffer;
-    case CnltTradeRight:
-        return g_aTradeInventory;
-    case CnltBank:
-        return g_aBank;
-    default:
-        return {};
+    case CnltItem: return g_aInventory;
+    case CnltEQ: return g_aEquipment;
+    case CnltTradeLeft: return g_aTradeOffer;
+    case CnltTradeRight: return g_aTradeInventory;
+    case CnltBank: return g_aBank;
+    default: return {};
     }
 }
 
@@ -45,14 +39,10 @@ int DropSlotIn(PanelId panel)
     const Point cursor = CursorPos() - g_aPanelState[panel].Origin();
     switch (panel)
     {
-    case CnltShortCut:
-        return SHORT_CUT_CELLS.CellAt(cursor).value_or(NO_SLOT);
-    case CnltItem:
-        return InventorySlotInCell(BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER));
-    case CnltEQ:
-        return EquipmentBox(EQUIP_ACCESSORY_2).Contains(cursor) ? EQUIP_ACCESSORY_2 : EQUIP_ACCESSORY_1;
-    default:
-        return NO_SLOT;
+    case CnltShortCut: return SHORT_CUT_CELLS.CellAt(cursor).value_or(NO_SLOT);
+    case CnltItem: return InventorySlotInCell(BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER));
+    case CnltEQ: return EquipmentBox(EQUIP_ACCESSORY_2).Contains(cursor) ? EQUIP_ACCESSORY_2 : EQUIP_ACCESSORY_1;
+    default: return NO_SLOT;
     }
 }
 
@@ -109,7 +99,11 @@ void EndDragDrop()
     if (g_bTargeting)
         return;
     if (g_bDragging)
-        CompleteDragDrop({g_iDragSourcePanel, g_iDragSourceSlot}, {g_iHoverPanel, DropSlotIn(g_iHoverPanel)});
+    {
+        g_iDropTargetPanel = g_iHoverPanel;
+        g_iDropTargetSlot = DropSlotIn(g_iHoverPanel);
+        CompleteDragDrop();
+    }
     ReleaseEverything();
 }
 
@@ -133,5 +127,5 @@ void ResetDragDrop()
 {
     g_bDragging = false;
     g_iDragSourcePanel = CnltNone;
-    g_PendingMove = {};
+    ForgetPendingMove();
 }

@@ -20,10 +20,26 @@ namespace
 
 constexpr int FREE_SHOP_ROW = -1;
 
-bool IsTradePanel(PanelId panel)
+enum DragOp
 {
-    return panel == CnltTradeLeft || panel == CnltTradeRight;
-}
+    DRAG_OP_SEND_MOVE,
+    DRAG_OP_TRADE_MOVE,
+    DRAG_OP_SHOP_PRICE,
+};
+
+struct PanelSlot
+{
+    PanelId panel = CnltNone;
+    int slot = 0;
+
+    constexpr bool operator==(const PanelSlot&) const = default;
+};
+
+// The move that waits for the amount box; there is none while its source is CnltNone.
+DragOp g_iDragOp = DRAG_OP_SEND_MOVE;
+PanelId g_iMoveSourcePanel = CnltNone;
+int g_iMoveSourceSlot = 0;
+int g_iMoveTargetSlot = 0;
 
 // The lists may have changed while the amount box was open, so stack and free row are looked up only now.
 void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
@@ -45,34 +61,39 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
 }
 
 // Only the trade lists and the shop's prices change here; for all else the server answers with new lists.
-void CarryOut(PanelSlot from, PanelSlot to, int amount)
+void CarryOut(DragOp op, PanelSlot from, PanelSlot to, int amount)
 {
-    if (IsTradePanel(to.panel))
-        MoveWithinTrade(from, to.panel, amount);
-    else if (to.panel != CnltPersonalSell)
+    if (op == DRAG_OP_SEND_MOVE)
         SendItemMove(from.panel, from.slot, to.panel, to.slot, amount);
+    else if (op == DRAG_OP_TRADE_MOVE)
+        MoveWithinTrade(from, to.panel, amount);
     else if (g_bOwnShop == OWN_SHOP_SETTING_UP)
         g_aiOwnShopPrice[to.slot] = amount;
 }
 
-void AskAmount(const ItemMove& move)
+void AskAmount(DragOp op, PanelSlot from, PanelSlot to, int maxAmount)
 {
-    g_PendingMove = move;
+    g_iDragOp = op;
+    g_iMoveSourcePanel = from.panel;
+    g_iMoveSourceSlot = from.slot;
+    g_iMoveTargetPanel = to.panel;
+    g_iMoveTargetSlot = to.slot;
+    g_iMoveMaxAmount = maxAmount;
     OpenPanel(CnltAskDragAmount);
     SelectTextInput(TEXT_INPUT_AMOUNT, true);
 }
 
 // Asks how many, unless there is no choice or Ctrl says all.
-void MoveStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
+void MoveStack(const InventorySlot& stack, PanelSlot from, PanelSlot to, DragOp op = DRAG_OP_SEND_MOVE)
 {
     if (to.slot == NO_SLOT || to == from)
         return;
     const bool unequipsAmmunition =
         from == PanelSlot{CnltEQ, EQUIP_OFF_HAND} && to.panel == CnltItem && stack.type == ITEM_TYPE_AMMUNITION;
     if (stack.count == 1 || g_bCtrlDown || unequipsAmmunition)
-        CarryOut(from, to, stack.count);
+        CarryOut(op, from, to, stack.count);
     else
-        AskAmount({from, to, stack.count});
+        AskAmount(op, from, to, stack.count);
 }
 
 // NO_SLOT for an item that cannot be worn.
@@ -90,7 +111,7 @@ int EquipSlotFor(ItemType type, int accessorySlot)
 void Equip(const InventorySlot& stack, PanelSlot from, int accessorySlot)
 {
     if (const int slot = EquipSlotFor(stack.type, accessorySlot); slot != NO_SLOT)
-        CarryOut(from, {CnltEQ, slot}, stack.type == ITEM_TYPE_AMMUNITION ? stack.count : 1);
+        CarryOut(DRAG_OP_SEND_MOVE, from, {CnltEQ, slot}, stack.type == ITEM_TYPE_AMMUNITION ? stack.count : 1);
 }
 
 void PutUpForSale(PanelSlot from)
@@ -102,7 +123,7 @@ void PutUpForSale(PanelSlot from)
         return;
 
     *row = from.slot;
-    AskAmount({from, {CnltPersonalSell, static_cast<int>(row - g_aiOwnShopSlot.begin())}, MAX_MONEY});
+    AskAmount(DRAG_OP_SHOP_PRICE, from, {CnltPersonalSell, static_cast<int>(row - g_aiOwnShopSlot.begin())}, MAX_MONEY);
 }
 
 void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
@@ -115,10 +136,12 @@ void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
         PutUpForSale(from);
     else if (route(CnltItem, CnltItem) || route(CnltEQ, CnltItem))
         MoveStack(stack, from, {CnltItem, to.slot != NO_SLOT ? to.slot : FirstEmptySlot(CnltItem)});
-    else if (route(CnltItem, CnltNone) || route(CnltEQ, CnltNone) || route(CnltItem, CnltBank) || route(CnltBank, CnltItem))
+    else if (route(CnltItem, CnltNone) || route(CnltEQ, CnltNone) || route(CnltItem, CnltBank) ||
+             route(CnltBank, CnltItem))
         MoveStack(stack, from, {to.panel, 0});
-    else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) && g_iTradeState == TRADE_OPEN)
-        MoveStack(stack, from, {to.panel, FirstEmptySlot(to.panel)});
+    else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) &&
+             g_iTradeState == TRADE_OPEN)
+        MoveStack(stack, from, {to.panel, FirstEmptySlot(to.panel)}, DRAG_OP_TRADE_MOVE);
 }
 
 void DropOnShortCut(PanelSlot from, int row)
@@ -137,8 +160,10 @@ void DropOnShortCut(PanelSlot from, int row)
 
 } // namespace
 
-void CompleteDragDrop(PanelSlot from, PanelSlot to)
+void CompleteDragDrop()
 {
+    const PanelSlot from{g_iDragSourcePanel, g_iDragSourceSlot};
+    const PanelSlot to{g_iDropTargetPanel, g_iDropTargetSlot};
     if (to.panel == CnltShortCut)
         DropOnShortCut(from, to.slot);
     else if (from.panel == CnltShortCut && to.panel == CnltNone)
@@ -153,9 +178,15 @@ void ConfirmDragAmount()
     if (g_iClientScreen != SCREEN_IN_WORLD || g_wOwnId == NO_ID)
         return;
 
-    const ItemMove move = std::exchange(g_PendingMove, {});
     const int typed = ParseLeadingNumber(GetTextInput(TEXT_INPUT_AMOUNT)).value_or(-1);
-    if (const int amount = std::max(typed, 1); typed >= 0 && amount <= move.maxAmount)
-        CarryOut(move.from, move.to, amount);
+    const int amount = std::max(typed, 1);
+    if (g_iMoveSourcePanel != CnltNone && typed >= 0 && amount <= g_iMoveMaxAmount)
+        CarryOut(g_iDragOp, {g_iMoveSourcePanel, g_iMoveSourceSlot}, {g_iMoveTargetPanel, g_iMoveTargetSlot}, amount);
+    ForgetPendingMove();
     ClosePanel(CnltAskDragAmount);
+}
+
+void ForgetPendingMove()
+{
+    g_iMoveSourcePanel = CnltNone;
 }

@@ -3,23 +3,13 @@
 
 #include "ui/panel_manager.h"
 
-struct PanelSlot
-{
-    PanelId panel = CnltNone;
-    int slot = 0;
+// Where the carried icon was let go. The slot is NO_SLOT when the cursor points at none in particular.
+inline PanelId g_iDropTargetPanel = CnltNone;
+inline int g_iDropTargetSlot = 0;
 
-    constexpr bool operator==(const PanelSlot&) const = default;
-};
+// Of the move that waits for the amount box. For a move into the own shop the amount is the price.
+inline PanelId g_iMoveTargetPanel = CnltNone;
+inline int g_iMoveMaxAmount = 0;
 
-struct ItemMove
-{
-    PanelSlot from;
-    PanelSlot to;
-    int maxAmount = 0; // 0: there is no move
-};
-
-// The move that waits for the amount box. For a move into the own shop the amount is the price.
-inline ItemMove g_PendingMove;
-
-// The target's slot is NO_SLOT when the cursor points at none in particular.
-void CompleteDragDrop(PanelSlot from, PanelSlot to);
+void CompleteDragDrop();
+void ForgetPendingMove();

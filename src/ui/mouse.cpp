@@ -23,7 +23,8 @@ constexpr int CHAT_BOTTOM_ROW_Y = 555;
 constexpr float CAMERA_RADIANS_PER_PIXEL = 0.1f * RADIANS_PER_DEGREE;
 
 // Where the cursor would be with the grabbed thumb at offset 0.
-Point g_grabAnchor;
+int g_iGrabX = 0;
+int g_iGrabY = 0;
 
 bool InWorld()
 {
@@ -63,7 +64,8 @@ void MoveOverInterface(Point moved)
     g_iHoverPanel = HudAt(CursorPos());
     if (g_iHoverPanel == CnltChatLog && IsLeftHeld() && g_bChatThumbDrag)
     {
-        MoveChatThumb(-moved.y);
+        g_iChatThumb -= moved.y;
+        SetChatViewFromThumb();
         HoldCursorOnThumb(-g_iChatThumb);
     }
     if (g_iHoverPanel != CnltNone)
@@ -98,10 +100,18 @@ void WheelOverWorld(bool backward)
         ZoomCameraIn();
 }
 
+void WheelOverChat(int steps)
+{
+    for (; steps < 0; ++steps)
+        ScrollChatUp();
+    for (; steps > 0; --steps)
+        ScrollChatDown();
+}
+
 void WheelOverPanel(PanelId id, int steps)
 {
     if (id == CnltChatLog)
-        ScrollChat(-steps);
+        WheelOverChat(steps);
     else if (PanelState& panel = g_aPanelState[id]; panel.m_fRatio > 0)
         panel.ScrollToRow(panel.m_iFirstRow + steps);
 }
@@ -207,14 +217,15 @@ void RefreshHover()
 
 void GrabThumb(int thumbOffset)
 {
-    g_grabAnchor = CursorPos() - Point{0, thumbOffset};
+    g_iGrabX = g_iCursorX;
+    g_iGrabY = g_iCursorY - thumbOffset;
     g_bCursorWarped = false;
 }
 
 void HoldCursorOnThumb(int thumbOffset)
 {
     // A warp to where the cursor already is may bring no message, and a real move would be ignored in its place.
-    if (const Point place = g_grabAnchor + Point{0, thumbOffset}; place != CursorPos())
+    if (const Point place{g_iGrabX, g_iGrabY + thumbOffset}; place != CursorPos())
     {
         WarpCursor(place);
         g_bCursorWarped = true;

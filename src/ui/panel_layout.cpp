@@ -30,7 +30,7 @@ FixedText<32> EntryName(int id, std::string_view suffix)
 void LoadPanel(const RegistryKey& key, int id)
 {
     PanelState& panel = g_aPanelState[id];
-    if (g_aPanelInfo[id].IsRemembered())
+    if (g_abPanelSaveOpen[id])
         panel.m_bOpen = key.ReadNumber(EntryName(id, "Open")) == 1;
 
     const auto x = key.ReadNumber(EntryName(id, "X"), -POSITION_LIMIT, POSITION_LIMIT);
@@ -69,7 +69,7 @@ void SavePanelLayout()
         const PanelState& panel = g_aPanelState[id];
         key.WriteNumber(EntryName(id, "X"), panel.m_iX);
         key.WriteNumber(EntryName(id, "Y"), panel.m_iY);
-        if (g_aPanelInfo[id].IsRemembered())
+        if (g_abPanelSaveOpen[id])
             key.WriteNumber(EntryName(id, "Open"), panel.m_bOpen);
     }
     key.Save();
@@ -83,6 +83,6 @@ void ResetPanelPositions()
 
 void ResetPanelPosition(PanelId id)
 {
-    g_aPanelState[id].m_iX = g_aPanelInfo[id].defaultPos.x;
-    g_aPanelState[id].m_iY = g_aPanelInfo[id].defaultPos.y;
+    g_aPanelState[id].m_iX = g_aPanelDefaultRect[id].x;
+    g_aPanelState[id].m_iY = g_aPanelDefaultRect[id].y;
 }

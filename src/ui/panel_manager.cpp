@@ -15,33 +15,29 @@
 namespace
 {
 
-// A panel is in the stack at most once, so the stack cannot overflow.
-struct Stack
+// These close only by their own buttons or by the server.
+constexpr auto PINNED_PANELS =
+    PanelSet({CnltShortCut, CnltTradeLeft, CnltTradeRight, CnltStore, CnltEventMessage, CnltEventSelect, CnltBank,
+              CnltErrorMessage, CnltAskGuildName, CnltPersonalSell, CnltBuyPersonalSell});
+
+// From bottom to top. A panel is in the stack at most once, so the stack cannot overflow.
+std::array<PanelId, PANEL_COUNT> g_aPanelStack{};
+int g_nOpenPanels = 0;
+
+// False when it was not there.
+bool RemoveFromStack(PanelId id)
 {
-    std::array<PanelId, PANEL_COUNT> ids{};
-    size_t count = 0;
-
-    std::span<const PanelId> Ids() const { return {ids.data(), count}; }
-
-    // False when it was not there.
-    bool Remove(PanelId id)
-    {
-        const size_t before = count;
-        count = std::remove(ids.begin(), ids.begin() + count, id) - ids.begin();
-        return count != before;
-    }
-
-    void Push(PanelId id) { ids[count++] = id; }
-};
-
-Stack g_stack;
+    const auto end = std::remove(g_aPanelStack.begin(), g_aPanelStack.begin() + g_nOpenPanels, id);
+    const int left = static_cast<int>(end - g_aPanelStack.begin());
+    return std::exchange(g_nOpenPanels, left) != left;
+}
 
 void PutOnStack(PanelId id)
 {
-    if (!g_stack.Remove(id))
+    if (!RemoveFromStack(id))
         g_aPanelState[id].m_iBrightness = FULL_BRIGHTNESS;
     g_aPanelState[id].m_bOpen = true;
-    g_stack.Push(id);
+    g_aPanelStack[g_nOpenPanels++] = id;
 }
 
 // Lets go of what the panel held: the keyboard, or its text.
@@ -64,7 +60,7 @@ bool TakeOffStack(PanelId id)
 {
     if (std::exchange(g_aPanelState[id].m_bOpen, false))
         OnPanelClosed(id);
-    return g_stack.Remove(id);
+    return RemoveFromStack(id);
 }
 
 } // namespace
@@ -99,7 +95,7 @@ void PanelState::MoveThumb(int pixels)
 
 std::span<const PanelId> PanelStack()
 {
-    return g_stack.Ids();
+    return std::span(g_aPanelStack).first(g_nOpenPanels);
 }
 
 PanelId PanelAt(Point point)
@@ -107,8 +103,8 @@ PanelId PanelAt(Point point)
     PanelId topMost = CnltNone;
     for (const PanelId id : PanelStack())
     {
-        const Point size = g_aPanelInfo[id].size;
-        if (Rect{0, 0, size.x, size.y}.MovedBy(g_aPanelState[id].Origin()).Contains(point))
+        const PanelRect& rect = g_aPanelDefaultRect[id];
+        if (Rect{0, 0, rect.width, rect.height}.MovedBy(g_aPanelState[id].Origin()).Contains(point))
             topMost = id;
     }
     return topMost;
@@ -151,8 +147,8 @@ void ToggleItemPanel()
 
 void BringPanelToTop(PanelId id)
 {
-    if (g_stack.Remove(id))
-        g_stack.Push(id);
+    if (RemoveFromStack(id))
+        g_aPanelStack[g_nOpenPanels++] = id;
 }
 
 void SelectUsualTextInput()
@@ -163,10 +159,10 @@ void SelectUsualTextInput()
 
 void CloseAllPanels()
 {
-    const Stack before = g_stack;
-    for (const PanelId id : before.Ids())
+    const auto before = g_aPanelStack;
+    for (const PanelId id : std::span(before).first(g_nOpenPanels))
     {
-        if (g_aPanelInfo[id].IsPinned())
+        if (PINNED_PANELS[id])
             continue;
         TakeOffStack(id);
         g_aPanelState[id].m_iHover = NO_HOVER;
@@ -178,9 +174,9 @@ void CloseAllPanels()
 void ResetPanelStack()
 {
     for (int id = 0; id < PANEL_COUNT; ++id)
-        g_aPanelState[id].m_bOpen &= g_aPanelInfo[id].IsRemembered();
+        g_aPanelState[id].m_bOpen &= g_abPanelSaveOpen[id];
     ClearPanelHover();
-    g_stack = {};
+    g_nOpenPanels = 0;
     g_iHoverPanel = g_iGrabbedPanel = CnltNone;
 }
 
@@ -189,7 +185,7 @@ void RestoreOpenPanels()
     ClosePanel(CnltGameOption);
     for (int id = 0; id < PANEL_COUNT; ++id)
     {
-        if (g_aPanelInfo[id].IsRemembered() && g_aPanelState[id].m_bOpen)
+        if (g_abPanelSaveOpen[id] && g_aPanelState[id].m_bOpen)
             PutOnStack(static_cast<PanelId>(id));
     }
 }
@@ -197,8 +193,8 @@ void RestoreOpenPanels()
 void DrawOpenPanels()
 {
     // A drawer may close its own panel.
-    const Stack before = g_stack;
-    for (const PanelId id : before.Ids())
+    const auto before = g_aPanelStack;
+    for (const PanelId id : std::span(before).first(g_nOpenPanels))
     {
         if (const auto draw = g_aPanelInfo[id].draw; draw && IsPanelOpen(id))
             draw(id != PanelStack().back());

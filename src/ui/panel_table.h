@@ -5,25 +5,32 @@
 
 #include <string_view>
 
-enum class PanelKind
+struct PanelRect
 {
-    Passing,    // closes with all the others
-    Remembered, // as Passing, and is open again at the next world entry
-    Pinned,     // closes only by its own buttons or by the server
-    Bar,        // both remembered and pinned
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 struct PanelInfo
 {
     std::string_view name;
-    Point defaultPos;
-    Point size;
-    PanelKind kind = PanelKind::Passing;
     void (*draw)(bool dimmed) = nullptr;
     void (*click)(bool doubleClick) = nullptr;
-
-    constexpr bool IsRemembered() const { return kind == PanelKind::Remembered || kind == PanelKind::Bar; }
-    constexpr bool IsPinned() const { return kind == PanelKind::Pinned || kind == PanelKind::Bar; }
 };
 
+extern const std::array<PanelRect, PANEL_COUNT> g_aPanelDefaultRect;
 extern const std::array<PanelInfo, PANEL_COUNT> g_aPanelInfo;
+
+// By panel: whether it is one of those.
+constexpr std::array<bool, PANEL_COUNT> PanelSet(std::initializer_list<PanelId> ids)
+{
+    std::array<bool, PANEL_COUNT> set{};
+    for (const PanelId id : ids)
+        set[id] = true;
+    return set;
+}
+
+// These are open again at the next world entry.
+constexpr auto g_abPanelSaveOpen = PanelSet({CnltShortCut, CnltState, CnltSkill, CnltItem, CnltEQ, CnltPartyInfo});

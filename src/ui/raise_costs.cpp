@@ -1,7 +1,6 @@
 #include "ui/raise_costs.h"
 
 #include "common/own_values.h"
-#include "common/skills.h"
 
 namespace
 {
@@ -27,14 +26,16 @@ u16 SkillRaiseCost(const SkillSlot& skill)
 
 void UpdateRaiseableStats()
 {
-    g_awStatRaiseCost = {StatRaiseCost(g_iStat1Base, g_iStat1Total), StatRaiseCost(g_iStat2Base, g_iStat2Total),
-                         StatRaiseCost(g_iStat3Base, g_iStat3Total), StatRaiseCost(g_iStat4Base, g_iStat4Total)};
+    g_wStat1RaiseCost = StatRaiseCost(g_iStat1Base, g_iStat1Total);
+    g_wStat2RaiseCost = StatRaiseCost(g_iStat2Base, g_iStat2Total);
+    g_wStat3RaiseCost = StatRaiseCost(g_iStat3Base, g_iStat3Total);
+    g_wStat4RaiseCost = StatRaiseCost(g_iStat4Base, g_iStat4Total);
     for (int row = 0; row < SKILL_ROWS; ++row)
         g_awSkillRaiseCost[row] = SkillRaiseCost(g_aSkill[row]);
 }
 
 void ClearRaiseCosts()
 {
-    g_awStatRaiseCost = {};
+    g_wStat1RaiseCost = g_wStat2RaiseCost = g_wStat3RaiseCost = g_wStat4RaiseCost = 0;
     g_awSkillRaiseCost = {};
 }

@@ -83,7 +83,7 @@ Point PlaceOf(PanelId panel, Point at)
 {
     if (panel != CnltNone && !IsPanelOpen(panel) && !PanelStack().empty())
         panel = PanelStack().back();
-    const Point size = g_aPanelInfo[panel].size;
+    const Point size{g_aPanelDefaultRect[panel].width, g_aPanelDefaultRect[panel].height};
     if (IsPanelOpen(panel))
         at = g_aPanelState[panel].Origin() + Point{at.x % size.x, at.y % size.y};
     const auto wrap = [](int value, int side) { return std::abs(value + MARGIN) % (side + 2 * MARGIN) - MARGIN; };

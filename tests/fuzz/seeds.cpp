@@ -81,7 +81,7 @@ Pieces Clicks(PanelId panel, std::initializer_list<Point> points)
 // Tries the first cell or row, the scroll bar, and the buttons along the right side and the bottom.
 Pieces Handle(PanelId panel)
 {
-    const Point size = g_aPanelInfo[panel].size;
+    const Point size{g_aPanelDefaultRect[panel].width, g_aPanelDefaultRect[panel].height};
     Pieces script{Run(1),
                   Mouse(RIGHT_CLICK, {45, 55}, panel),
                   Run(1),

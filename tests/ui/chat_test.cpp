@@ -39,7 +39,8 @@ TEST(ChatLog, CutsLongTextsButNeverACharacter)
 TEST(ChatLog, AScrolledViewStaysOnItsLinesUntilTheyAreDropped)
 {
     AddNumberedLines(1, 200);
-    ScrollChat(3);
+    for (int line = 0; line < 3; ++line)
+        ScrollChatUp();
     AddNumberedLines(201, 447);
     EXPECT_EQ(g_nChatLines, 255);
     EXPECT_EQ(NewestShown(), "197");
@@ -49,7 +50,8 @@ TEST(ChatLog, AScrolledViewStaysOnItsLinesUntilTheyAreDropped)
     SetChatVisibleRows(99);
     EXPECT_EQ(NewestShown(), "210");
 
-    ScrollChat(-1000);
+    for (int line = 0; line < 1000; ++line)
+        ScrollChatDown();
     AddNumberedLines(451, 451);
     EXPECT_EQ(NewestShown(), "451");
 }
@@ -79,8 +81,9 @@ TEST_F(ChatInWorld, CommandsStayLocalAndOtherLinesAreSent)
         int nowOn;
         int nowOff;
     } SWITCHES[] = {
-        {"/EFFECT", g_bEnableParticle, 118, 117}, {"/Fog", g_bEnableFog, 120, 119},    {"/skip", g_bFrameSkip, 122, 121},
-        {"/sound", g_bEnableSound, 124, 123},     {"/music", g_bEnableMusic, 806, 805},
+        {"/EFFECT", g_bEnableParticle, 118, 117}, {"/Fog", g_bEnableFog, 120, 119},
+        {"/skip", g_bFrameSkip, 122, 121},        {"/sound", g_bEnableSound, 124, 123},
+        {"/music", g_bEnableMusic, 806, 805},
     };
     for (const auto& [line, value, nowOn, nowOff] : SWITCHES)
     {
@@ -127,13 +130,15 @@ TEST_F(ChatInWorld, EachChannelGoesToItsPlace)
     EXPECT_EQ(ChatLineByAge(0).colour, 0x00FFA2u);
 
     ShowChatMessage(4, 0, "", std::string(20, 'n'));
-    EXPECT_EQ((std::array{g_fNoticeLeft, g_fNoticeRight, g_fNoticeTop, g_fNoticeBottom}), (std::array{340.f, 460.f, 69.f, 81.f}));
+    EXPECT_EQ((std::array{g_fNoticeLeft, g_fNoticeRight, g_fNoticeTop, g_fNoticeBottom}),
+              (std::array{340.f, 460.f, 69.f, 81.f}));
 }
 
 TEST_F(ChatInWorld, TheLogIsSavedLineByLineAndAFailureIsTold)
 {
     const LocalTime now = CurrentLocalTime();
-    const auto path = [&](int number) { return Format(".\\ChatLog\\Chat%4d%02d%02d_%d.txt", now.year, now.month, now.day, number); };
+    const auto path = [&](int number)
+    { return Format(".\\ChatLog\\Chat%4d%02d%02d_%d.txt", now.year, now.month, now.day, number); };
 
     ResetChatLog();
     AddNumberedLines(1, 2);

@@ -92,7 +92,7 @@ protected:
         g_aPanelState[panel].m_iX = g_aPanelState[panel].m_iY = 0;
         RunFrames(3);
         const std::vector<u32> picture = Picture();
-        const Point size = g_aPanelInfo[panel].size;
+        const Point size{g_aPanelDefaultRect[panel].width, g_aPanelDefaultRect[panel].height};
         for (int y = 0; y < size.y; ++y)
             std::copy_n(&picture[y * PICTURE_WIDTH], size.x, &sheet[(pos.y + y) * PICTURE_WIDTH + pos.x]);
     }
@@ -363,6 +363,8 @@ TEST_P(LeavingByTheMenu, WaitsForTheLockAndCancelsAnOpenTradeFirst)
 {
     const Point item{70, GetParam()};
     Receive(Join({Message(323), Message(202)}));
+    if (item.y > 50)
+        OpenPanel(CnltInviteGuild); // quitting leaves it unanswered
     OpenPanel(CnltGameOption);
     SleepMs(5000);
     ClickOn(CnltGameOption, item);

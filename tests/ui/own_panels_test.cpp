@@ -73,7 +73,8 @@ TEST_F(OwnPanels, OnlyWhatThePointsPayForCanBeRaised)
     g_aSkill[1] = {.skillId = 42, .level = 9, .maxLevel = 20};
     g_aSkill[2] = {.skillId = 55, .level = 4, .maxLevel = 4};
     UpdateRaiseableStats();
-    EXPECT_EQ(g_awStatRaiseCost, (std::array<u16, 4>{6, 0, 0, 2}));
+    EXPECT_EQ((std::array{g_wStat1RaiseCost, g_wStat2RaiseCost, g_wStat3RaiseCost, g_wStat4RaiseCost}),
+              (std::array<u16, 4>{6, 0, 0, 2}));
 
     OpenPanel(CnltState);
     for (int stat = 0; stat < 4; ++stat)

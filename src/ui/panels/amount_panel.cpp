@@ -26,10 +26,10 @@ void DrawAskDragAmountPanel(bool dimmed)
 {
     const PanelPainter paint(CnltAskDragAmount, dimmed);
     paint.Frame(g_pAmountBoxBackSprite);
-    if (g_PendingMove.to.panel == CnltPersonalSell)
-        paint.Text(PROMPT, MessageText(TEXT_WHAT_PRICE));
+    if (g_iMoveTargetPanel == CnltPersonalSell)
+        paint.Text(PROMPT, MessageText(TEXT_WHAT_PRICE), g_dwTextColour);
     else
-        paint.Text(PROMPT, Format(MessageText(TEXT_HOW_MANY), g_PendingMove.maxAmount));
+        paint.Text(PROMPT, Format(MessageText(TEXT_HOW_MANY), g_iMoveMaxAmount), g_dwTextColour);
     paint.Text(AMOUNT, TextInputView(TEXT_INPUT_AMOUNT));
 }
 
@@ -39,5 +39,5 @@ void OnClickAskDragAmountPanel()
     if (click.In(OK))
         ConfirmDragAmount();
     else if (click.CloseButton(CANCEL) || click.CloseButton(CLOSE))
-        g_PendingMove = {};
+        ForgetPendingMove();
 }

@@ -69,7 +69,8 @@ void DrawScrollControls()
         g_pChatScrollUpSprite->DrawAt(Point{UP_ARROW.left, UpArrowRect().top});
     if (CanScrollDown())
         g_pChatScrollDownSprite->Draw();
-    g_pChatTrackSprite->SetCorners(TRACK.left, static_cast<float>(TRACK.top + RowsUp(ExtraRows()).y), TRACK.right, TRACK.bottom);
+    g_pChatTrackSprite->SetCorners(TRACK.left, static_cast<float>(TRACK.top + RowsUp(ExtraRows()).y), TRACK.right,
+                                   TRACK.bottom);
     g_pChatTrackSprite->Draw();
     g_pChatThumbSprite->DrawAt(Point{THUMB.left, ThumbRect().top});
 }
@@ -119,9 +120,9 @@ void OnClickChatLog()
     else if (FEWER_ROWS.Contains(cursor))
         SetChatVisibleRows(g_nChatVisibleRows - 1);
     else if (UpArrowRect().Contains(cursor) && CanScrollUp())
-        ScrollChat(1);
+        ScrollChatUp();
     else if (DOWN_ARROW.Contains(cursor) && CanScrollDown())
-        ScrollChat(-1);
+        ScrollChatDown();
     else
         return;
     PlayClickSound();

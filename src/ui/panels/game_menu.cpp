@@ -63,6 +63,7 @@ void OnClickGameOptionPanel()
     }
     else if (click.In(QUIT) && g_iClientPhase != PHASE_EXIT && MayLeave())
     {
+        ClosePanel(CnltInviteGuild); // this way out leaves it unanswered
         RequestQuit();
         CloseGameConnection();
     }

@@ -49,6 +49,11 @@ void InviteSelectedToGuild(const Actor& player)
         SendGuildInvite(player.m_iId);
 }
 
+void InviteSelectedToTrade(const Actor& player)
+{
+    SendTradeInvite(player.m_iId);
+}
+
 struct InviteButton
 {
     Rect rect;
@@ -60,7 +65,7 @@ constexpr InviteButton BUTTONS[] = {
     {{117, 133, 157, 153}, [](const Actor&) { SendFriendInviteChat(); }, 713},
     {{159, 133, 199, 153}, InviteSelectedToParty, 178},
     {{201, 132, 241, 153}, InviteSelectedToGuild, 776},
-    {{201, 107, 241, 127}, [](const Actor& player) { SendTradeInvite(player.m_iId); }, 179},
+    {{201, 107, 241, 127}, InviteSelectedToTrade, 179},
 };
 
 void DrawPortrait(const Actor& actor, const PanelState& panel)

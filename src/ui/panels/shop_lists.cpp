@@ -26,10 +26,28 @@ constexpr Rect MINUS{179, 32, 185, 42};
 constexpr Rect PLUS{214, 32, 220, 42};
 constexpr Rect ROW{55, 20, 223, 45};
 
+void SumBasket(int ShopRow::*price)
+{
+    i64 total = 0;
+    for (const ShopRow& row : ShopRows())
+        total += i64{row.m_wQuantity} * (row.*price);
+    g_iShopTotal = static_cast<int>(std::clamp<i64>(total, INT_MIN, INT_MAX));
+}
+
+void SumBasketBuyPrice()
+{
+    SumBasket(&ShopRow::m_iPrice);
+}
+
+void SumBasketSellPrice()
+{
+    SumBasket(&ShopRow::m_iSellPrice);
+}
+
 struct ShopList
 {
     PanelId panel;
-    int ShopRow::*price;
+    void (*sumBasket)();
     int& heldPlusRow;
     int& heldMinusRow;
     void (*sendBasket)();
@@ -49,26 +67,19 @@ struct ShopList
         return panel != CnltBuyPersonalSell || (row.m_wItemId != 0 && row.m_iPrice != 0 && row.m_byCount != 0);
     }
 
+    int Price(const ShopRow& row) const { return panel == CnltSellMenu ? row.m_iSellPrice : row.m_iPrice; }
     int Limit(const ShopRow& row) const { return panel == CnltBuyMenu ? MAX_BUY_QUANTITY : row.m_byCount; }
 };
 
-constexpr ShopList BUY_LIST{CnltBuyMenu, &ShopRow::m_iPrice, g_iSpinUpRow, g_iSpinDownRow, SendShopBuy};
-constexpr ShopList SELL_LIST{CnltSellMenu, &ShopRow::m_iSellPrice, g_iSellSpinUpRow, g_iSellSpinDownRow, SendShopSell};
-constexpr ShopList PLAYER_LIST{CnltBuyPersonalSell, &ShopRow::m_iPrice, g_iSpinUpRow, g_iSpinDownRow,
+constexpr ShopList BUY_LIST{CnltBuyMenu, SumBasketBuyPrice, g_iSpinUpRow, g_iSpinDownRow, SendShopBuy};
+constexpr ShopList SELL_LIST{CnltSellMenu, SumBasketSellPrice, g_iSellSpinUpRow, g_iSellSpinDownRow, SendShopSell};
+constexpr ShopList PLAYER_LIST{CnltBuyPersonalSell, SumBasketBuyPrice, g_iSpinUpRow, g_iSpinDownRow,
                                SendPersonalShopBasket};
-
-void SumBasket(const ShopList& list)
-{
-    i64 total = 0;
-    for (const ShopRow& row : ShopRows())
-        total += i64{row.m_wQuantity} * (row.*list.price);
-    g_iShopTotal = static_cast<int>(std::clamp<i64>(total, INT_MIN, INT_MAX));
-}
 
 void ChangeQuantity(const ShopList& list, ShopRow& row, int change)
 {
     row.m_wQuantity = static_cast<u16>(std::clamp(row.m_wQuantity + change, 0, list.Limit(row)));
-    SumBasket(list);
+    list.sumBasket();
     PlayClickSound();
 }
 
@@ -99,7 +110,7 @@ void DrawGoods(const PanelPainter& paint, const ShopList& list, const ShopRow& r
     const u32 colour = GradeColour(row.m_byGrade);
     paint.ItemIcon(row.m_wIcon, offset + LIST_ICON);
     paint.Text(offset + Point{60, 18}, ItemLongName(row.m_wItemId), colour);
-    paint.Text(offset + Point{85, 32}, Format(MessageText(TEXT_PRICE), row.*list.price));
+    paint.Text(offset + Point{85, 32}, Format(MessageText(TEXT_PRICE), list.Price(row)));
     paint.Text(offset + Point{188, 31}, Format("%4d", row.m_wQuantity));
     if (list.panel == CnltSellMenu)
         paint.Text(offset + Point{130, 18}, Format(MessageText(TEXT_PIECES), row.m_byCount));

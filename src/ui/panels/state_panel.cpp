@@ -21,14 +21,15 @@ struct Stat
 {
     const int& base;
     const int& total;
+    const u16& raiseCost;
     int y;
 };
 
 constexpr Stat STATS[] = {
-    {g_iStat1Base, g_iStat1Total, 41},
-    {g_iStat2Base, g_iStat2Total, 61},
-    {g_iStat3Base, g_iStat3Total, 81},
-    {g_iStat4Base, g_iStat4Total, 101},
+    {g_iStat1Base, g_iStat1Total, g_wStat1RaiseCost, 41},
+    {g_iStat2Base, g_iStat2Total, g_wStat2RaiseCost, 61},
+    {g_iStat3Base, g_iStat3Total, g_wStat3RaiseCost, 81},
+    {g_iStat4Base, g_iStat4Total, g_wStat4RaiseCost, 101},
 };
 
 struct Number
@@ -39,18 +40,18 @@ struct Number
 };
 
 constexpr Number NUMBERS[] = {
-    {g_iStatPoints, "%4d", {215, 141}},  {g_iStateValue1, "%4d", {144, 41}}, {g_iStateValue2, "%2d", {139, 61}},
-    {g_iStateValue3, "%3d", {157, 61}},  {g_iStateValue4, "%2d", {84, 121}}, {g_iStateValue5, "%3d", {106, 121}},
-    {g_iStateValue6, "%4d", {144, 81}},  {g_iStateValue7, "%4d", {144, 101}},
+    {g_iStatPoints, "%4d", {215, 141}}, {g_iStateValue1, "%4d", {144, 41}},  {g_iStateValue2, "%2d", {139, 61}},
+    {g_iStateValue3, "%3d", {157, 61}}, {g_iStateValue4, "%2d", {84, 121}},  {g_iStateValue5, "%3d", {106, 121}},
+    {g_iStateValue6, "%4d", {144, 81}}, {g_iStateValue7, "%4d", {144, 101}},
 };
 
-void DrawStat(const PanelPainter& paint, const Stat& stat, int raiseCost)
+void DrawStat(const PanelPainter& paint, const Stat& stat)
 {
-    if (raiseCost != 0)
+    if (stat.raiseCost != 0)
     {
         paint.Text({49, stat.y}, Format("%3d", stat.base));
         paint.Sprite(g_pScrollUpSprite, {RAISE_BUTTONS.x, stat.y + 1});
-        paint.Text({80, stat.y}, Format("%2d", raiseCost));
+        paint.Text({80, stat.y}, Format("%2d", stat.raiseCost));
     }
     else if (stat.base == stat.total)
     {
@@ -79,8 +80,8 @@ void DrawStatePanel(bool dimmed)
     paint.Frame(g_pStateBackSprite);
     if (const Actor* own = OwnActor())
         DrawLevelAndTitle(paint, *own);
-    for (size_t stat = 0; stat < std::size(STATS); ++stat)
-        DrawStat(paint, STATS[stat], g_awStatRaiseCost[stat]);
+    for (const Stat& stat : STATS)
+        DrawStat(paint, stat);
     for (const auto& [value, format, at] : NUMBERS)
         paint.Text(at, Format(format, value));
 }
@@ -93,6 +94,6 @@ void OnClickStatePanel()
 
     if (click.In(EDIT_TITLE))
         SelectTextInput(TEXT_INPUT_STATE_FIELD);
-    else if (const auto stat = click.CellIn(RAISE_BUTTONS); stat && g_awStatRaiseCost[*stat] != 0)
+    else if (const auto stat = click.CellIn(RAISE_BUTTONS); stat && STATS[*stat].raiseCost != 0)
         SendRaiseStat(*stat + 1);
 }

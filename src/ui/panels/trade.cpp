@@ -36,7 +36,7 @@ void DrawMoney(const PanelPainter& paint)
 
 void DragFrom(PanelId panel, int slot)
 {
-    if (const InventorySlot* item = ItemAt(panel, slot); item && !item->IsEmpty())
+    if (ItemAt(panel, slot))
         BeginDrag(panel, slot);
 }
 
