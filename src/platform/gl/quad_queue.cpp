@@ -7,6 +7,11 @@ namespace
 
 constexpr std::array QUAD_TRIANGLES{TOP_RIGHT, TOP_LEFT, BOTTOM_RIGHT, BOTTOM_RIGHT, TOP_LEFT, BOTTOM_LEFT};
 
+// A software rasteriser's threads idle while draws are set up, which for so many takes milliseconds. They are given
+// the scenery and the first few draws to get on with. Handing over costs more than a shorter queue would gain.
+constexpr size_t MANY_DRAWS = 256;
+constexpr size_t HEAD_START_DRAWS = 32;
+
 } // namespace
 
 QuadQueue::QuadQueue()
@@ -44,10 +49,12 @@ int QuadQueue::Flush(Pipeline& pipeline)
 
     FillBuffer();
     size_t firstIndex = 0;
-    for (const Draw& draw : m_draws)
+    for (size_t i = 0; i < m_draws.size(); ++i)
     {
-        const size_t indexCount = draw.quads * QUAD_TRIANGLES.size();
-        pipeline.Apply(draw.state);
+        if (i == HEAD_START_DRAWS && m_draws.size() >= MANY_DRAWS)
+            glFlush();
+        const size_t indexCount = m_draws[i].quads * QUAD_TRIANGLES.size();
+        pipeline.Apply(m_draws[i].state);
         m_geometry.Draw(firstIndex, indexCount);
         firstIndex += indexCount;
     }
