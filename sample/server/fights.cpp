@@ -105,7 +105,7 @@ void Visit::Wound(int target, int damage, int delayMs)
     Send(Join({Dies(target), ValueMessage(249, 1350 + 37 * (m_blow % 70))}), delayMs);
     DropItem({target == PHEASANT_ID ? FEATHER : HERB, 2}, Where(target) + Spot{0, -4}, delayMs + 900);
     Send(Leaves(target), delayMs + 2500);
-    m_fallenUntilMs[target] = m_nowMs + delayMs + 8000;
+    m_fallenUntilMs[target] = m_nowMs + delayMs + 20'000;
 }
 
 void Visit::Show(NpcText wonder)

@@ -32,7 +32,7 @@ constexpr Figure CAST[] = {
      .look = {.head = 10, .variant = 1, .body = 8, .weapon = BOW}},
     {.id = FAIRY_ID,
      .name = "Pim",
-     .at = {7, 17},
+     .at = {11, 19},
      .gender = 2,
      .race = 3,
      .job = 4,
@@ -57,8 +57,8 @@ constexpr Figure CAST[] = {
     {.id = SLIME_ID, .name = "Green Slime", .at = {9, -2}, .model = GREEN_SLIME, .race = 5, .level = 2},
     {.id = BLUE_SLIME_ID, .name = "藍史萊姆", .at = {15, 3}, .model = BLUE_SLIME, .race = 5, .level = 4},
     {.id = GOBLIN_ID, .name = "Goblin", .at = {20, -3}, .heading = 340, .model = GOBLIN_THROWER, .race = 7, .level = 8},
-    {.id = RABBIT_ID, .name = "Rabbit", .at = {13, -10}, .model = RABBIT, .race = 6},
-    {.id = PHEASANT_ID, .name = "Pheasant", .at = {16, 12}, .model = PHEASANT, .race = 6},
+    {.id = RABBIT_ID, .name = "Rabbit", .at = {17, -11}, .model = RABBIT, .race = 6},
+    {.id = PHEASANT_ID, .name = "Pheasant", .at = {19, 11}, .model = PHEASANT, .race = 6},
 };
 
 constexpr int WALKERS[] = {STROLLER_ID, FAIRY_ID, RABBIT_ID, PHEASANT_ID};

@@ -214,6 +214,12 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
+// The leak check guesses where a loaded library's thread-local block lies, and now and then crashes on a wrong guess.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 // SDL loses a little memory when it looks for a session bus that is not there.
 extern "C" const char* __lsan_default_suppressions()
 {

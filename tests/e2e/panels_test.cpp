@@ -24,7 +24,7 @@ constexpr Sight ItemIcon(ItemId item, Point at)
     return {"Item", {1 + 33 * (item % 30), 1 + 29 * (item / 30)}, {32, 14}, at};
 }
 
-class Panels : public PlayTest
+class PanelPlay : public PlayTest
 {
 protected:
     void Say(std::string_view line)
@@ -35,7 +35,7 @@ protected:
 
     void EnterAmount(std::string_view amount)
     {
-        desktop.MoveMouse({790, 400});
+        AwaitNewFrame();
         See(AMOUNT_OK_BUTTON);
         Say(amount);
     }
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-class Restart : public Panels, public testing::WithParamInterface<bool>
+class Restart : public PanelPlay, public testing::WithParamInterface<bool>
 {
 };
 
@@ -111,16 +111,21 @@ TEST_P(Restart, BringsBackLayoutShortCutsAndWhisperNames)
     StartInWorld();
     See(SKILL_PANEL.MovedBy(MOVED));
     UseFirstShortCutOnTheSlime();
-    // The name before it is that of the answer to the whisper.
-    desktop.Press("Up");
-    desktop.Press("Up");
-    Say("again");
-    EXPECT_EQ(Hear(CHAT).TextAt(12, 99), "/Borin again");
+
+    // Mira has whispered too, before or after.
+    std::vector<std::string> recalled;
+    for (const std::string_view steps : {"1", "2"})
+    {
+        desktop.Xdotool({"key", "--repeat", std::string(steps), "Up"});
+        Say("again");
+        recalled.push_back(Hear(CHAT).TextAt(12, 99));
+    }
+    EXPECT_EQ(std::ranges::count(recalled, "/Borin again"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(After, Restart, testing::Bool(), [](const auto& way) { return way.param ? "Close" : "F12"; });
 
-TEST_F(Panels, BuyingSellingBankingAndKeepingAShop)
+TEST_F(PanelPlay, BuyingSellingBankingAndKeepingAShop)
 {
     StartInWorld();
     constexpr Sight BUY_BUTTON = Interface({264 + 102, 301 + 136}, {45, 17}, {102, 183 + 136});
@@ -151,6 +156,7 @@ TEST_F(Panels, BuyingSellingBankingAndKeepingAShop)
     See(ItemIcon(RED_POTION, {220 + 20, 3 + 19 + 32}));
     Click(OkButton({220 + 199, 3 + 291}));
     Hear(BANK_CLOSE);
+    Await([&] { return !Shows(OkButton({220 + 199, 3 + 291})); });
 
     Say("/sell");
     desktop.Drag(BagCell(0), {340, 200});
@@ -162,7 +168,7 @@ TEST_F(Panels, BuyingSellingBankingAndKeepingAShop)
     Hear(STALL_CLOSE);
 }
 
-TEST_F(Panels, ATradeAndAParty)
+TEST_F(PanelPlay, ATradeAndAParty)
 {
     StartInWorld();
     constexpr Sight ACCEPT_BUTTON = OkButton({418 + 149, 292 + 128});
@@ -189,7 +195,7 @@ TEST_F(Panels, ATradeAndAParty)
     See(Interface({902, 2}, {16, 70}, {418 + 14, 292 + 88}));
 }
 
-TEST_F(Panels, DyingAndLosingTheConnection)
+TEST_F(PanelPlay, DyingAndLosingTheConnection)
 {
     StartInWorld();
     AskTheGuide(3, 0);

@@ -70,19 +70,24 @@ void PlayTest::StartCharacter()
     AwaitCameraAtRest();
 }
 
-// It glides in from above. It has arrived when a line of ground looks the same two frames apart, and the cursor
-// following the mouse tells that frames have passed.
+void PlayTest::AwaitNewFrame(Here here)
+{
+    m_restingPlace.x = m_restingPlace.x == 200 ? 260 : 200;
+    desktop.MoveMouse(m_restingPlace);
+    See(ARROW.MovedBy(m_restingPlace), here);
+}
+
+// It glides in from above, and has arrived when a line of ground looks the same in two frames.
 void PlayTest::AwaitCameraAtRest()
 {
-    const auto groundInNewFrame = [&](Point mouse)
+    const auto groundInNewFrame = [&]
     {
-        desktop.MoveMouse(mouse);
-        See(ARROW.MovedBy(mouse));
+        AwaitNewFrame();
         const std::vector<u32> picture = desktop.Picture();
         const auto line = picture.begin() + 430 * PICTURE_WIDTH;
         return std::vector(line + 350, line + 450);
     };
-    Await([&] { return groundInNewFrame({200, 510}) == groundInNewFrame({260, 510}); });
+    Await([&] { return groundInNewFrame() == groundInNewFrame(); });
 }
 
 void PlayTest::StartInWorld()
@@ -147,7 +152,7 @@ void PlayTest::See(const Sight& sight, Here here)
 
 void PlayTest::Click(const Sight& button, Here here)
 {
-    desktop.MoveMouse({790, 400});
+    AwaitNewFrame(here);
     See(button, here);
     desktop.Click(button.Middle());
 }
@@ -199,6 +204,7 @@ void PlayTest::TalkTo(sample::CastId npc, Here here)
 
 void PlayTest::Choose(int choice, Here here)
 {
+    AwaitNewFrame(here);
     See(Interface({264, 474}, {257, 16}, {255, 144 + 170}), here);
     desktop.Click({460, 144 + 204 + 25 * choice});
     EXPECT_EQ(Hear(sample::NPC_CHOICE, here).U16At(12), choice);

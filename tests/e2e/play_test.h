@@ -69,6 +69,10 @@ protected:
     void ExpectCleanEnd();
 
     void Await(const std::function<bool()>& condition, Here here = Here::current());
+
+    // Rests the mouse on the chat area. Once the cursor shows there, so does the effect of all earlier input.
+    void AwaitNewFrame(Here here = Here::current());
+
     bool Shows(const Sight& sight);
     void See(const Sight& sight, Here here = Here::current());
     void Click(const Sight& button, Here here = Here::current());
@@ -90,5 +94,6 @@ private:
     void AwaitCameraAtRest();
 
     std::unique_ptr<Process> m_client;
+    Point m_restingPlace{200, 510};
     std::map<std::string_view, std::pair<int, std::vector<u32>>> m_textures;
 };
