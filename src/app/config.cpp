@@ -39,7 +39,7 @@ RegistryKey OpenChosenCharacterKey()
 
 bool ReadSwitch(const RegistryKey& key, std::string_view name, bool whenAbsent)
 {
-    return key.ReadNumber(name, 0, 1).value_or(whenAbsent) == 1;
+    return key.ReadRegistryDword(name, 0, 1).value_or(whenAbsent) == 1;
 }
 
 void LoadOptions()
@@ -56,11 +56,12 @@ void LoadOptions()
 void LoadLoginServers()
 {
     const Profile profile = OpenServerProfile();
-    for (int number = 1; auto& server : g_aLoginServers)
+    for (int row = 0; row < LOGIN_SERVER_COUNT; ++row)
     {
-        const auto section = Format("LoginServer%d", number++);
-        server.address = std::string_view(profile.Read(section, "ServerIP"));
-        server.port = static_cast<u16>(ParseLeadingNumber(profile.Read(section, "ServerPort")).value_or(0));
+        const auto section = Format("LoginServer%d", row + 1);
+        g_aszLoginServerIp[row] = std::string_view(profile.Read(section, "ServerIP"));
+        g_aiLoginServerPort[row] =
+            static_cast<u16>(ParseLeadingNumber(profile.Read(section, "ServerPort")).value_or(0));
     }
 }
 
@@ -83,7 +84,7 @@ FixedText<32> ShortCutValue(int number, std::string_view field)
 ShortCutSlot ReadShortCut(const RegistryKey& key, int number)
 {
     const auto read = [&](std::string_view field, int lowest, int highest)
-    { return key.ReadNumber(ShortCutValue(number, field), lowest, highest).value_or(0); };
+    { return key.ReadRegistryDword(ShortCutValue(number, field), lowest, highest).value_or(0); };
 
     const int kind = read("Class", SHORT_CUT_SKILL, SHORT_CUT_ITEM);
     return {.m_iClass = kind,
@@ -94,10 +95,10 @@ ShortCutSlot ReadShortCut(const RegistryKey& key, int number)
 
 void WriteShortCut(RegistryKey& key, int number, const ShortCutSlot& slot)
 {
-    key.WriteNumber(ShortCutValue(number, "Class"), slot.m_iClass);
-    key.WriteNumber(ShortCutValue(number, "Number"), slot.m_iNumber);
-    key.WriteNumber(ShortCutValue(number, "ItemNum"), slot.m_iItemNum);
-    key.WriteNumber(ShortCutValue(number, "Level"), slot.m_iLevel);
+    key.WriteRegistryDword(ShortCutValue(number, "Class"), slot.m_iClass);
+    key.WriteRegistryDword(ShortCutValue(number, "Number"), slot.m_iNumber);
+    key.WriteRegistryDword(ShortCutValue(number, "ItemNum"), slot.m_iItemNum);
+    key.WriteRegistryDword(ShortCutValue(number, "Level"), slot.m_iLevel);
 }
 
 } // namespace
@@ -139,15 +140,15 @@ void SetParticlesByChoice(bool enabled)
 void LoadLoginSettings()
 {
     const RegistryKey key = OpenGameKey();
-    const std::string user = key.ReadText("User");
+    const std::string user = key.ReadRegistryString("User");
     g_bKeepLoginId = ReadSwitch(key, "KeepLoginID", false);
     g_szAccount = g_bKeepLoginId ? std::string_view(user) : "";
     if (!g_bKeepLoginId && !user.empty())
         SaveLoginId();
 
-    g_iCharacterNumber = key.ReadNumber("CharacterNumber", 0, CHARACTER_SLOT_COUNT - 1).value_or(0);
-    g_iServerNumber = key.ReadNumber("ServerNumber", 0, MAX_SERVER_RECORDS - 1).value_or(0);
-    g_iRaidaMapMode = key.ReadNumber("RaidaMapMode", 0, MINI_MAP_MODE_COUNT - 1).value_or(DEFAULT_MINI_MAP_MODE);
+    g_iCharacterNumber = key.ReadRegistryDword("CharacterNumber", 0, CHARACTER_SLOT_COUNT - 1).value_or(0);
+    g_iServerNumber = key.ReadRegistryDword("ServerNumber", 0, MAX_SERVER_RECORDS - 1).value_or(0);
+    g_iRaidaMapMode = key.ReadRegistryDword("RaidaMapMode", 0, MINI_MAP_MODE_COUNT - 1).value_or(DEFAULT_MINI_MAP_MODE);
 }
 
 void SaveLoginSettings()
@@ -156,21 +157,21 @@ void SaveLoginSettings()
         return;
 
     RegistryKey key = OpenGameKey();
-    key.WriteNumber("KeepLoginID", g_bKeepLoginId);
-    key.WriteText("User", g_szAccount);
-    key.WriteNumber("CharacterNumber", g_iCharacterNumber);
-    key.WriteNumber("ServerNumber", g_iServerNumber);
-    key.WriteNumber("RaidaMapMode", g_iRaidaMapMode);
-    key.WriteNumber("EnableFog", g_bEnableFog);
-    key.WriteNumber("EnableParticle", g_particlesChosen);
-    key.WriteNumber("EnableLowPerformance", g_bEnableLowPerformance);
+    key.WriteRegistryDword("KeepLoginID", g_bKeepLoginId);
+    key.WriteRegistryString("User", g_szAccount);
+    key.WriteRegistryDword("CharacterNumber", g_iCharacterNumber);
+    key.WriteRegistryDword("ServerNumber", g_iServerNumber);
+    key.WriteRegistryDword("RaidaMapMode", g_iRaidaMapMode);
+    key.WriteRegistryDword("EnableFog", g_bEnableFog);
+    key.WriteRegistryDword("EnableParticle", g_particlesChosen);
+    key.WriteRegistryDword("EnableLowPerformance", g_bEnableLowPerformance);
     key.Save();
 }
 
 void SaveLoginId()
 {
     RegistryKey key = OpenGameKey();
-    key.WriteText("User", g_szAccount);
+    key.WriteRegistryString("User", g_szAccount);
     key.Save();
 }
 
@@ -178,28 +179,28 @@ void LoadCharacterSettings()
 {
     const RegistryKey key = OpenChosenCharacterKey();
     for (int number = 1; auto& name : g_aszWhisperName)
-        name = std::string_view(key.ReadText(Format("SecretIDList%d", number++)));
+        name = std::string_view(key.ReadRegistryString(Format("SecretIDList%d", number++)));
     for (int number = 1; auto& slot : g_aShortCut)
         slot = ReadShortCut(key, number++);
     for (int number = 1; int& level : g_aiSkillLevel)
-        level = key.ReadNumber(Format("SkillLevel%d", number++), 0, MAX_SKILL_LEVEL).value_or(1);
+        level = key.ReadRegistryDword(Format("SkillLevel%d", number++), 0, MAX_SKILL_LEVEL).value_or(1);
 }
 
 void SaveCharacterSettings()
 {
     RegistryKey key = OpenChosenCharacterKey();
     for (int number = 1; const auto& name : g_aszWhisperName)
-        key.WriteText(Format("SecretIDList%d", number++), name);
+        key.WriteRegistryString(Format("SecretIDList%d", number++), name);
     for (int number = 1; const ShortCutSlot& slot : g_aShortCut)
         WriteShortCut(key, number++, slot);
     for (int number = 1; const int level : g_aiSkillLevel)
-        key.WriteNumber(Format("SkillLevel%d", number++), level);
+        key.WriteRegistryDword(Format("SkillLevel%d", number++), level);
     key.Save();
 }
 
 void DeleteCharacterSettings()
 {
     RegistryKey key = OpenChosenCharacterKey();
-    key.Delete();
+    key.DeleteRegistryKey();
     key.Save();
 }

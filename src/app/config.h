@@ -5,13 +5,11 @@
 
 #include <array>
 
-struct LoginServer
-{
-    FixedText<64> address; // dotted or a host name; empty for a row that IPData.ini leaves out
-    u16 port = 0;
-};
+constexpr int LOGIN_SERVER_COUNT = 3;
 
-inline std::array<LoginServer, 3> g_aLoginServers;
+// An address is dotted or a host name; it is empty for a row that IPData.ini leaves out.
+inline std::array<FixedText<64>, LOGIN_SERVER_COUNT> g_aszLoginServerIp;
+inline std::array<u16, LOGIN_SERVER_COUNT> g_aiLoginServerPort{};
 
 // What must equal the servers'. Each text always fills its field; IPData.ini may replace it.
 struct ProtocolSettings
@@ -28,7 +26,9 @@ inline ProtocolSettings g_Protocol;
 inline FixedText<256> g_szWebAddress = "https://orvane.example/";
 
 // The first three bytes of Patch.ver.
-inline std::array<u8, 3> g_abyClientVersion{};
+inline u8 g_byClientVersion1 = 0;
+inline u8 g_byClientVersion2 = 0;
+inline u8 g_byClientVersion3 = 0;
 
 inline FixedText<128> g_szCaption;
 

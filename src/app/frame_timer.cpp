@@ -9,13 +9,13 @@ namespace
 {
 
 constexpr u32 MS_PER_SECOND = 1000;
-constexpr u32 FRAME_RATE = 60;
+constexpr float g_fFrameRate = 60;
 
 // The only state that the timer's thread shares.
 std::atomic<bool> g_bFrameGate = false;
 
 int g_iFpsFrameCount = 0;
-u32 g_dwFpsLastTime = 0;
+u32 g_fFpsLastTime = 0; // whole milliseconds, which stay exact however long the client runs
 
 void OnFrameTimer()
 {
@@ -27,7 +27,7 @@ void OnFrameTimer()
 
 void StartFrameTimer()
 {
-    StartPeriodicTimer(MS_PER_SECOND / FRAME_RATE, OnFrameTimer);
+    StartPeriodicTimer(static_cast<u32>(MS_PER_SECOND / g_fFrameRate), OnFrameTimer);
     OpenFrameGate();
 }
 
@@ -45,11 +45,11 @@ void OpenFrameGate()
 void UpdateFrameRate()
 {
     ++g_iFpsFrameCount;
-    const u32 elapsed = NowMs() - g_dwFpsLastTime;
+    const u32 elapsed = NowMs() - g_fFpsLastTime;
     if (elapsed <= MS_PER_SECOND)
         return;
 
     g_fFramesPerSecond = static_cast<float>(g_iFpsFrameCount) * MS_PER_SECOND / static_cast<float>(elapsed);
     g_iFpsFrameCount = 0;
-    g_dwFpsLastTime += elapsed;
+    g_fFpsLastTime += elapsed;
 }

@@ -35,6 +35,13 @@ bool FinishPatcherHandover()
 
 bool ReadPatchVersion(std::string_view path)
 {
-    const auto filled = LoadFileInto(path, g_abyClientVersion);
-    return filled && filled->size() == g_abyClientVersion.size();
+    std::array<u8, 3> version{};
+    const auto filled = LoadFileInto(path, version);
+    if (!filled || filled->size() < version.size())
+        return false;
+
+    g_byClientVersion1 = version[0];
+    g_byClientVersion2 = version[1];
+    g_byClientVersion3 = version[2];
+    return true;
 }

@@ -57,6 +57,9 @@ constexpr std::array RENDER_ERROR_TEXTS{0, 16, 15, 17, 18, 19, 20, 21, 22};
 
 bool g_bAppStarted = false;
 
+// Put back at exit; 0 when it could not be read.
+int g_iSavedVolume = 0;
+
 // Both return false, so that a failing step can end with them.
 bool Show(int text, MessageBoxIcon icon)
 {
@@ -82,9 +85,15 @@ bool TakeOverFromPatcher()
     return ReadPatchVersion(Format("%s\\Patch.ver", g_szBaseDir)) || Show(TEXT_NO_VERSION, MessageBoxIcon::Error);
 }
 
+// Another instance of the client, as far as can be told.
+bool FindSameCaptionWindow()
+{
+    return WindowTitleExists(g_szCaption);
+}
+
 bool CreateMainWindow()
 {
-    if (WindowTitleExists(g_szCaption))
+    if (FindSameCaptionWindow())
         return Show(TEXT_ALREADY_RUNNING, MessageBoxIcon::None);
     if (!StartWindowSystem(g_bFullScreen))
         return ShowAndLog(TEXT_NO_WINDOW_SYSTEM, MessageBoxIcon::None);
@@ -113,11 +122,12 @@ bool StartNetwork()
 void StartAudio()
 {
     if (g_bSoundDevice)
-        InitSounds();
+        InitDirectSound();
     else
         WriteErrorLog(MessageText(TEXT_SOUND_OFF));
-    if (!SaveMixerVolume())
+    if (!OpenMixerVolume())
         WriteErrorLog(MessageText(TEXT_NO_MIXER));
+    g_iSavedVolume = GetMixerVolume();
 }
 
 void CentreCursor()
@@ -136,6 +146,11 @@ void LoadGameData()
     LoadNpcTexts();
     LoadItemSkillTables();
     LoadHelmetSprites();
+}
+
+void InitMusicAndDeviceInfo()
+{
+    g_pMusicPlayer = std::make_unique<MusicPlayer>();
 }
 
 void InitGameState()
@@ -162,7 +177,7 @@ void InitAfterDevice()
     SetDefaultRenderStates();
     CreateUiSprites();
     CreateRenderObjects();
-    g_pMusicPlayer = std::make_unique<MusicPlayer>();
+    InitMusicAndDeviceInfo();
     InitGameState();
     StartFrameTimer();
     g_bAppStarted = true;
@@ -187,9 +202,11 @@ void ReleaseAll()
 void ShutdownApp()
 {
     DestroyFonts();
-    ReleaseSounds();
+    ReleaseDirectSound();
     WriteErrorLog(MessageText(TEXT_SHUT_DOWN));
-    RestoreMixerVolume();
+    if (g_iSavedVolume != 0)
+        SetMixerVolume(g_iSavedVolume);
+    CloseMixer();
     CloseMainWindow();
 }
 

@@ -98,7 +98,7 @@ void MainWndProc(const WindowMessage& message)
 
     case LoginSocket: OnLoginSocketEvent(message.socket, message.socketEvent); break;
     case GameSocket: OnGameSocketEvent(message.socket, message.socketEvent); break;
-    case Music: g_pMusicPlayer->OnMusicEvent(); break;
+    case Music: g_pMusicPlayer->OnGraphEvent(); break;
     }
 }
 

@@ -10,15 +10,29 @@ constexpr size_t MAX_FILE_BYTES = 32768;
 constexpr size_t MAX_LINES = 1023;
 constexpr std::string_view LINE_END = "\r\n";
 constexpr std::string_view WRITTEN_BREAK = "\\n";
+static_assert(WRITTEN_BREAK.size() == LINE_END.size(), "expanding a break must not move the lines");
 
-std::vector<std::string> g_lines;
+// The file, with a zero in place of each line end, and where its lines begin.
+std::string g_pMessageBuffer;
+std::vector<size_t> g_aiMessageOffset;
 
-std::string ExpandBreaks(std::string_view line)
+// A last line without a line end gets no number.
+void IndexLines()
 {
-    std::string text(line.substr(0, line.find('\0')));
+    size_t start = 0;
+    for (size_t end = g_pMessageBuffer.find(LINE_END); end != std::string::npos && g_aiMessageOffset.size() < MAX_LINES;
+         end = g_pMessageBuffer.find(LINE_END, start))
+    {
+        g_pMessageBuffer[end] = '\0';
+        g_aiMessageOffset.push_back(start);
+        start = end + LINE_END.size();
+    }
+}
+
+void ExpandBreaks(std::string& text)
+{
     for (size_t at = text.find(WRITTEN_BREAK); at != text.npos; at = text.find(WRITTEN_BREAK, at))
         text.replace(at, WRITTEN_BREAK.size(), LINE_END);
-    return text;
 }
 
 } // namespace
@@ -30,23 +44,21 @@ bool LoadMessageTexts(std::string_view path)
     if (!bytes || bytes->empty())
         return false;
 
-    // A last line without a line end gets no number.
-    std::string_view rest(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    for (size_t end = rest.find(LINE_END); end != rest.npos && g_lines.size() < MAX_LINES; end = rest.find(LINE_END))
-    {
-        g_lines.push_back(ExpandBreaks(rest.substr(0, end)));
-        rest.remove_prefix(end + LINE_END.size());
-    }
+    // In this order, since a break inside a text must not end its line.
+    g_pMessageBuffer.assign(bytes->begin(), bytes->end());
+    IndexLines();
+    ExpandBreaks(g_pMessageBuffer);
     return true;
 }
 
 void FreeMessageTexts()
 {
-    g_lines.clear();
+    g_pMessageBuffer.clear();
+    g_aiMessageOffset.clear();
 }
 
 std::string_view MessageText(int line)
 {
-    const std::string* text = EntryAt(g_lines, i64{line} - 1);
-    return text ? std::string_view(*text) : "";
+    const size_t* offset = EntryAt(g_aiMessageOffset, i64{line} - 1);
+    return offset ? &g_pMessageBuffer[*offset] : "";
 }

@@ -32,7 +32,7 @@ constexpr int PING_REPEAT_FRAMES = 60;
 constexpr int IDLE_FRAMES_BEFORE_CLOSE = 3600;
 
 bool g_bGameFraming = false;
-FrameDecoder g_decoder;
+FrameDecoder g_pRecvBuffer;
 std::array<u8, SEND_QUEUE_CAPACITY> g_pSendQueue;
 std::array<u8, FRAME_HEADER_SIZE + SEND_QUEUE_CAPACITY> g_pFrameBuffer;
 
@@ -93,7 +93,7 @@ bool FailConnect(std::string_view reason)
 bool Connect(std::string_view host, u16 port, MessageType link)
 {
     DropSocket();
-    g_decoder.Reset();
+    g_pRecvBuffer.Reset();
     g_bGameFraming = link == MessageType::GameSocket;
     g_bDisconnectNoticeShown = false;
     g_szErrorPanelText.Clear();
@@ -113,16 +113,16 @@ bool Connect(std::string_view host, u16 port, MessageType link)
 }
 
 // The first row when none has an address; connecting to it then fails.
-const LoginServer& DrawLoginServer()
+int ChooseLoginServer()
 {
-    const auto hasAddress = [](const LoginServer& server) { return !server.address.Empty(); };
-    int skip = RandomBelow(static_cast<int>(std::ranges::count_if(g_aLoginServers, hasAddress)));
-    for (const LoginServer& server : g_aLoginServers)
+    const auto unused = std::ranges::count_if(g_aszLoginServerIp, [](const auto& address) { return address.Empty(); });
+    int skip = RandomBelow(LOGIN_SERVER_COUNT - static_cast<int>(unused));
+    for (int row = 0; row < LOGIN_SERVER_COUNT; ++row)
     {
-        if (hasAddress(server) && skip-- == 0)
-            return server;
+        if (!g_aszLoginServerIp[row].Empty() && skip-- == 0)
+            return row;
     }
-    return g_aLoginServers.front();
+    return 0;
 }
 
 void ShowDisconnectNotice(std::string_view reason)
@@ -145,19 +145,19 @@ void OnGameConnectionEnded()
 // Each event is one read, so that a server that never pauses cannot keep the frames from running.
 void ReceiveLoginServer()
 {
-    const Transfer read = ReceiveBytes(g_hSocket, g_decoder.Room());
+    const Transfer read = ReceiveBytes(g_hSocket, g_pRecvBuffer.Room());
     if (read.error == SOCKET_WOULD_BLOCK)
         return;
     if (read.bytes == 0)
         return CloseLoginConnection();
 
-    const auto stream = g_decoder.Decode(read.bytes, g_Protocol.loginKey);
+    const auto stream = g_pRecvBuffer.Decode(read.bytes, g_Protocol.loginKey);
     if (stream && !stream->empty())
     {
         g_iConnectionState = CONN_ESTABLISHED;
         HandleLoginMessages(*stream);
     }
-    else if (!g_decoder.HoldsPartOfFrame())
+    else if (!g_pRecvBuffer.HoldsPartOfFrame())
     {
         CloseLoginConnection();
     }
@@ -173,17 +173,22 @@ void ReportReceiveError(SocketError error)
 
 void ReceiveGameServer()
 {
-    const Transfer read = ReceiveBytes(g_hSocket, g_decoder.Room());
+    const Transfer read = ReceiveBytes(g_hSocket, g_pRecvBuffer.Room());
     if (read.error != SOCKET_OK)
         return ReportReceiveError(read.error);
     if (read.bytes == 0)
         return CloseGameConnection();
 
-    if (const auto stream = g_decoder.Decode(read.bytes, g_Protocol.gameKey); stream && !stream->empty())
+    if (const auto stream = g_pRecvBuffer.Decode(read.bytes, g_Protocol.gameKey); stream && !stream->empty())
     {
         g_iConnectionState = CONN_ESTABLISHED;
         HandleGameMessages(*stream);
     }
+}
+
+void OnLoginSocketClose()
+{
+    DropSocket();
 }
 
 void OnGameSocketClose()
@@ -231,8 +236,8 @@ void ShutdownWinsock()
 
 bool ConnectLoginServer()
 {
-    const LoginServer& server = DrawLoginServer();
-    return Connect(server.address, server.port, MessageType::LoginSocket);
+    const int row = ChooseLoginServer();
+    return Connect(g_aszLoginServerIp[row], g_aiLoginServerPort[row], MessageType::LoginSocket);
 }
 
 bool ConnectGameServer()
@@ -242,7 +247,7 @@ bool ConnectGameServer()
 
 void OnLoginSocketEvent(int socket, SocketEvent event)
 {
-    OnSocketEvent(socket, event, ReceiveLoginServer, DropSocket);
+    OnSocketEvent(socket, event, ReceiveLoginServer, OnLoginSocketClose);
 }
 
 void OnGameSocketEvent(int socket, SocketEvent event)

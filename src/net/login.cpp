@@ -88,8 +88,11 @@ static_assert(u32{LC_PONG} == GC_PONG && u32{LC_HELLO} == GC_HELLO && u32{LC_ACC
 
 void QueueHello()
 {
-    std::array<u8, 19> message;
-    QueueMessage(ByteWriter(message).U32(LC_HELLO).Text(g_Protocol.clientTag, 12).Bytes(g_abyClientVersion).Written());
+    std::array<u8, 19> buffer;
+    ByteWriter message(buffer);
+    message.U32(LC_HELLO).Text(g_Protocol.clientTag, 12);
+    message.U8(g_byClientVersion1).U8(g_byClientVersion2).U8(g_byClientVersion3);
+    QueueMessage(message.Written());
 }
 
 void QueueAccount()

@@ -143,33 +143,33 @@ RegistryKey::RegistryKey(std::initializer_list<std::string_view> path) : m_file(
 
 RegistryKey::~RegistryKey() = default;
 
-std::optional<int> RegistryKey::ReadNumber(std::string_view name) const
+std::optional<int> RegistryKey::ReadRegistryDword(std::string_view name) const
 {
-    return ParseWhole<int>(ReadText(name), 10);
+    return ParseWhole<int>(ReadRegistryString(name), 10);
 }
 
-std::optional<int> RegistryKey::ReadNumber(std::string_view name, int lowest, int highest) const
+std::optional<int> RegistryKey::ReadRegistryDword(std::string_view name, int lowest, int highest) const
 {
-    const auto number = ReadNumber(name);
+    const auto number = ReadRegistryDword(name);
     return number && *number >= lowest && *number <= highest ? number : std::nullopt;
 }
 
-std::string RegistryKey::ReadText(std::string_view name) const
+std::string RegistryKey::ReadRegistryString(std::string_view name) const
 {
     return Unescape(m_file->ini.GetValue(m_section.c_str(), std::string(name).c_str(), ""));
 }
 
-void RegistryKey::WriteNumber(std::string_view name, int value)
+void RegistryKey::WriteRegistryDword(std::string_view name, int value)
 {
-    WriteText(name, std::to_string(value));
+    WriteRegistryString(name, std::to_string(value));
 }
 
-void RegistryKey::WriteText(std::string_view name, std::string_view text)
+void RegistryKey::WriteRegistryString(std::string_view name, std::string_view text)
 {
     m_file->ini.SetValue(m_section.c_str(), std::string(name).c_str(), Escape(text).c_str());
 }
 
-void RegistryKey::Delete()
+void RegistryKey::DeleteRegistryKey()
 {
     m_file->ini.Delete(m_section.c_str(), nullptr);
 }

@@ -16,19 +16,19 @@ public:
     ~RegistryKey();
 
     // Nothing when the value is absent or no number.
-    std::optional<int> ReadNumber(std::string_view name) const;
+    std::optional<int> ReadRegistryDword(std::string_view name) const;
 
     // A value outside lowest..highest counts as absent.
-    std::optional<int> ReadNumber(std::string_view name, int lowest, int highest) const;
+    std::optional<int> ReadRegistryDword(std::string_view name, int lowest, int highest) const;
 
     // Empty when the value is absent.
-    std::string ReadText(std::string_view name) const;
+    std::string ReadRegistryString(std::string_view name) const;
 
-    void WriteNumber(std::string_view name, int value);
-    void WriteText(std::string_view name, std::string_view text);
+    void WriteRegistryDword(std::string_view name, int value);
+    void WriteRegistryString(std::string_view name, std::string_view text);
 
     // Removes the key with all its values.
-    void Delete();
+    void DeleteRegistryKey();
 
     // When it fails or is interrupted, the old file stays whole.
     bool Save() const;

@@ -2,13 +2,13 @@
 
 bool CreateFonts()
 {
-    g_pFontText = Font::Open(g_iTextCellWidth, g_iTextCellHeight);
-    g_pFontLarge = Font::Open(g_iLargeCellWidth, g_iLargeCellHeight);
-    return g_pFontText && g_pFontLarge;
+    g_hFontText = Font::Open(g_iTextCellWidth, g_iTextCellHeight);
+    g_hFontLarge = Font::Open(g_iLargeCellWidth, g_iLargeCellHeight);
+    return g_hFontText && g_hFontLarge;
 }
 
 void DestroyFonts()
 {
-    g_pFontText.reset();
-    g_pFontLarge.reset();
+    g_hFontText.reset();
+    g_hFontLarge.reset();
 }

@@ -10,8 +10,8 @@ constexpr int g_iUiCellHeight = 12;
 constexpr int g_iLargeCellWidth = 10;
 constexpr int g_iLargeCellHeight = 20;
 
-inline std::unique_ptr<Font> g_pFontText;
-inline std::unique_ptr<Font> g_pFontLarge;
+inline std::unique_ptr<Font> g_hFontText;
+inline std::unique_ptr<Font> g_hFontLarge;
 
 bool CreateFonts();
 void DestroyFonts();

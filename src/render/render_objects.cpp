@@ -92,7 +92,7 @@ void CreateParticleSystem()
 void CreateRenderObjects()
 {
     CreateCamera();
-    g_pTextRenderer = std::make_unique<TextRenderer>(*g_pFontText);
+    g_pTextRenderer = std::make_unique<TextRenderer>(*g_hFontText);
     g_pTextureManager = std::make_unique<TextureManager>();
     CreateDamageNumbers();
     g_pScreenFade = std::make_unique<ScreenFade>();

@@ -31,10 +31,10 @@ void LoadPanel(const RegistryKey& key, int id)
 {
     PanelState& panel = g_aPanelState[id];
     if (g_abPanelSaveOpen[id])
-        panel.m_bOpen = key.ReadNumber(EntryName(id, "Open")) == 1;
+        panel.m_bOpen = key.ReadRegistryDword(EntryName(id, "Open")) == 1;
 
-    const auto x = key.ReadNumber(EntryName(id, "X"), -POSITION_LIMIT, POSITION_LIMIT);
-    const auto y = key.ReadNumber(EntryName(id, "Y"), -POSITION_LIMIT, POSITION_LIMIT);
+    const auto x = key.ReadRegistryDword(EntryName(id, "X"), -POSITION_LIMIT, POSITION_LIMIT);
+    const auto y = key.ReadRegistryDword(EntryName(id, "Y"), -POSITION_LIMIT, POSITION_LIMIT);
     if (x && y)
     {
         panel.m_iX = *x;
@@ -67,10 +67,10 @@ void SavePanelLayout()
     for (int id = 0; id < PANEL_COUNT; ++id)
     {
         const PanelState& panel = g_aPanelState[id];
-        key.WriteNumber(EntryName(id, "X"), panel.m_iX);
-        key.WriteNumber(EntryName(id, "Y"), panel.m_iY);
+        key.WriteRegistryDword(EntryName(id, "X"), panel.m_iX);
+        key.WriteRegistryDword(EntryName(id, "Y"), panel.m_iY);
         if (g_abPanelSaveOpen[id])
-            key.WriteNumber(EntryName(id, "Open"), panel.m_bOpen);
+            key.WriteRegistryDword(EntryName(id, "Open"), panel.m_bOpen);
     }
     key.Save();
 }

@@ -34,13 +34,14 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "output.raw", 1);
         setenv("SDL_DISKAUDIODELAY", "4", 1);
-        LoadMessageTexts("Data\\Message.txt"); ResetErrorLog("Error.Log");
+        LoadMessageTexts("Data\\Message.txt");
+        ResetErrorLog("Error.Log");
     }
 
     ~AudioTest() override
     {
         g_pMusicPlayer.reset();
-        ReleaseSounds();
+        ReleaseDirectSound();
     }
 
     // What comes out from now on, until it is enough.
@@ -51,7 +52,7 @@ protected:
         {
             while (const auto message = PollWindowMessage())
                 if (message->type == MessageType::Music && g_pMusicPlayer)
-                    g_pMusicPlayer->OnMusicEvent();
+                    g_pMusicPlayer->OnGraphEvent();
             const std::string bytes = ReadText("output.raw").substr(m_heard);
             output.resize(bytes.size() / 2);
             std::copy_n(bytes.begin(), 2 * output.size(), reinterpret_cast<char*>(output.data()));
@@ -90,7 +91,7 @@ TEST_F(AudioTest, PlayingAnEffectAgainRestartsIt)
     sample::Samples sound(20 * OUTPUT_RATE, BODY / 32767.0f);
     sound.front() = OPENING / 32767.0f;
     sample::Save("Sound/System01.wav", sample::WaveFile(sound, OUTPUT_RATE));
-    ASSERT_TRUE(InitSounds());
+    ASSERT_TRUE(InitDirectSound());
 
     // A second voice would add the opening to the body.
     const auto opens = [](const Output& output)
@@ -105,7 +106,7 @@ TEST_F(AudioTest, PlayingAnEffectAgainRestartsIt)
 
 TEST_F(AudioTest, TheSampleSoundsLoadAndTheSwitchSilencesThem)
 {
-    ASSERT_TRUE(InitSounds());
+    ASSERT_TRUE(InitDirectSound());
     EXPECT_EQ(folder.LoggedLines(), Lines{});
     for (const int unknown : {-1, 50, 1 << 30})
         PlaySoundEffect(unknown);
@@ -121,17 +122,16 @@ TEST_F(AudioTest, TheSampleSoundsLoadAndTheSwitchSilencesThem)
 TEST_F(AudioTest, ABrokenWaveFileSilencesOnlyItsOwnNumber)
 {
     const auto wave = [] { return sample::WaveFile(sample::Samples(2000, 0.5f)); };
-    const sample::Bytes broken[]{wave().Text(8, "AVI "), wave().Slice(0, 15),     wave().U32(16, 16),
-                                 wave().U16(20, 2),      wave().U32(16, -1),      wave().Text(38, "junk"),
+    const sample::Bytes broken[]{wave().Text(8, "AVI "), wave().Slice(0, 15), wave().U32(16, 16),
+                                 wave().U16(20, 2),      wave().U32(16, -1),  wave().Text(38, "junk"),
                                  wave().Slice(0, 100),   wave().U32(22, 0)};
     for (size_t n = 0; n < std::size(broken); ++n)
         sample::Save("Sound/System0" + std::to_string(n + 1) + ".wav", broken[n]);
     std::filesystem::remove("Sound/Weapon01.wav");
 
-    ASSERT_TRUE(InitSounds());
-    EXPECT_EQ(folder.LoggedLines(),
-              (Lines{"Wave Bad #1", "Wave Bad #2", "Wave Bad #3", "Wave Bad #4", "Wave Bad #5", "Wave Bad #6",
-                     "Can't Read Wave", "DirectSound Alloc Sound Buffer Failed"}));
+    ASSERT_TRUE(InitDirectSound());
+    EXPECT_EQ(folder.LoggedLines(), (Lines{"Wave Bad #1", "Wave Bad #2", "Wave Bad #3", "Wave Bad #4", "Wave Bad #5",
+                                           "Wave Bad #6", "Can't Read Wave", "DirectSound Alloc Sound Buffer Failed"}));
     for (int sound = 0; sound <= SOUND_DAGGER; ++sound)
         PlaySoundEffect(sound, true);
     EXPECT_TRUE(FallsSilent());

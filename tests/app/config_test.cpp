@@ -39,10 +39,10 @@ TEST_F(Config, ReadsTheLoginServersAndReplacesOnlyProtocolWordsOfTheRightLength)
     ResetErrorLog("Error.Log");
     LoadProtocolSettings();
 
-    EXPECT_TRUE(g_aLoginServers[0].address.Empty());
-    EXPECT_EQ(g_aLoginServers[1].address.View(), std::string(63, 'h'));
-    EXPECT_EQ(g_aLoginServers[1].port, 4000);
-    EXPECT_EQ(g_aLoginServers[2].port, 0);
+    EXPECT_TRUE(g_aszLoginServerIp[0].Empty());
+    EXPECT_EQ(g_aszLoginServerIp[1].View(), std::string(63, 'h'));
+    EXPECT_EQ(g_aiLoginServerPort[1], 4000);
+    EXPECT_EQ(g_aiLoginServerPort[2], 0);
     EXPECT_EQ(g_Protocol.loginKey.View(), "abcde");
     EXPECT_EQ(g_Protocol.gameKey.View(), ProtocolSettings().gameKey.View());
     EXPECT_EQ(g_szWebAddress.View(), "https://example.org/");
@@ -59,10 +59,10 @@ TEST_F(Config, WhatLowPerformanceModeForcesIsNotSavedButAChoiceIs)
 
     g_szAccount = "ann";
     SaveLoginSettings();
-    EXPECT_EQ(OpenGameKey().ReadNumber("EnableParticle"), 1);
+    EXPECT_EQ(OpenGameKey().ReadRegistryDword("EnableParticle"), 1);
     SetParticlesByChoice(false);
     SaveLoginSettings();
-    EXPECT_EQ(OpenGameKey().ReadNumber("EnableParticle"), 0);
+    EXPECT_EQ(OpenGameKey().ReadRegistryDword("EnableParticle"), 0);
 }
 
 TEST_F(Config, TheLoginIdIsRememberedOnlyOnRequestAndThePasswordNever)
@@ -86,7 +86,7 @@ TEST_F(Config, TheLoginIdIsRememberedOnlyOnRequestAndThePasswordNever)
     SaveLoginSettings();
     Restart();
     EXPECT_TRUE(g_szAccount.Empty());
-    EXPECT_EQ(OpenGameKey().ReadText("User"), "");
+    EXPECT_EQ(OpenGameKey().ReadRegistryString("User"), "");
 }
 
 TEST_F(Config, EachCharacterKeepsItsOwnSettingsUntilItIsDeleted)

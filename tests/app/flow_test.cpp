@@ -137,7 +137,7 @@ TEST_F(Flow, AServerThatCannotBeReachedEndsTheWait)
     RunFrames();
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 151));
 
-    g_aLoginServers = {};
+    g_aszLoginServerIp = {};
     SubmitLogin();
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 140));
 }

@@ -39,9 +39,10 @@ protected:
         Post({.type = GetParam().type, .key = GetParam().key});
         RunFrames();
         EXPECT_FALSE(IsRunning());
-        EXPECT_EQ(OpenCharacterKey(ChosenServer().name, ChosenCharacter().name).ReadText("SecretIDList1"), "Ann");
-        EXPECT_EQ(OpenGameKey().ReadNumber("CnltItemX"), 123);
-        EXPECT_EQ(OpenGameKey().ReadNumber("EnableParticle"), 0);
+        EXPECT_EQ(OpenCharacterKey(ChosenServer().name, ChosenCharacter().name).ReadRegistryString("SecretIDList1"),
+                  "Ann");
+        EXPECT_EQ(OpenGameKey().ReadRegistryDword("CnltItemX"), 123);
+        EXPECT_EQ(OpenGameKey().ReadRegistryDword("EnableParticle"), 0);
     }
 };
 

@@ -96,7 +96,7 @@ void PrepareMedia(FuzzClient& client, Files files)
     client.AwaitGameServer();
 
     sample::Save("Sound/System01.wav", file);
-    InitSounds();
+    InitDirectSound();
     PlaySoundEffect(0);
 
     constexpr std::array FORMATS{PixelFormat::A8R8G8B8, PixelFormat::A1R5G5B5, PixelFormat::X1R5G5B5};
@@ -176,7 +176,8 @@ void PrepareTexts(FuzzClient& client, Files files)
 // The files: the settings and IPData.ini.
 void PrepareSettings(FuzzClient& client, Files files)
 {
-    const auto loginServers = g_aLoginServers;
+    const auto loginAddresses = g_aszLoginServerIp;
+    const auto loginPorts = g_aiLoginServerPort;
     sample::Save(client.folder.SettingsFile(), files[0]);
     sample::Save("IPData.ini", files[1]);
     LoadConfiguration();
@@ -187,7 +188,8 @@ void PrepareSettings(FuzzClient& client, Files files)
     InitR250(0);
 
     // The script needs a server that it can talk to, and no browser must start.
-    g_aLoginServers = loginServers;
+    g_aszLoginServerIp = loginAddresses;
+    g_aiLoginServerPort = loginPorts;
     g_Protocol = {};
     g_szWebAddress.Clear();
     client.EnterWorld();

@@ -48,7 +48,9 @@ TEST_P(Handshake, IsAnsweredByteForByteOnBothLinks)
 {
     server.silent = true;
     SubmitLogin("twenty-letter-logins", "secret");
-    g_abyClientVersion = {3, 0, 7};
+    g_byClientVersion1 = 3;
+    g_byClientVersion2 = 0;
+    g_byClientVersion3 = 7;
     ExpectAnswers(LOGIN_HELLO, "Lumen");
 
     const int gamePort = 1; // nobody listens there
@@ -144,7 +146,8 @@ TEST_F(Connection, ANewOneInheritsNothingFromTheOld)
 TEST_F(Connection, OnlyALoginServerWithAnAddressIsDrawn)
 {
     GoToLogin();
-    g_aLoginServers = {{{}, {}, {"localhost", g_aLoginServers[0].port}}};
+    g_aszLoginServerIp = {"", "", "localhost"};
+    g_aiLoginServerPort = {0, 0, g_aiLoginServerPort[0]};
     for (int attempt = 0; attempt < 20; ++attempt)
     {
         ASSERT_TRUE(ConnectLoginServer());

@@ -16,7 +16,7 @@ namespace
 bool SaveText(std::initializer_list<std::string_view> path, std::string_view text)
 {
     RegistryKey key(path);
-    key.WriteText("Text", text);
+    key.WriteRegistryString("Text", text);
     return key.Save();
 }
 
@@ -35,9 +35,9 @@ TEST(Registry, AnyBytesSurviveAsNamesAndValuesAndTouchOnlyTheirOwnKey)
         ASSERT_TRUE(SaveText({"Game", text}, text));
 
     for (const std::string_view text : texts)
-        EXPECT_EQ(RegistryKey({"Game", text}).ReadText("Text"), text);
-    EXPECT_EQ(RegistryKey({"Game"}).ReadText("Text"), "parent");
-    EXPECT_EQ(RegistryKey({"Game", "a", "b"}).ReadText("Text"), "nested");
+        EXPECT_EQ(RegistryKey({"Game", text}).ReadRegistryString("Text"), text);
+    EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "parent");
+    EXPECT_EQ(RegistryKey({"Game", "a", "b"}).ReadRegistryString("Text"), "nested");
     EXPECT_NE(ReadText(folder.SettingsFile()).find("[Game\\功中]\nText=功中\n"), std::string::npos);
 }
 
@@ -47,15 +47,15 @@ TEST(Registry, ReadsAHandWrittenFileAndKeepsWhatItDoesNotKnow)
     WriteText(folder.SettingsFile(), "\uFEFF[game]\r\n; mine\r\nlow = -3\r\nWord=12x\r\nHuge=4294967296\r\n"
                                      "[Game\\Old]\nA=1\n[Other]\nB=2\n");
     RegistryKey key({"Game"});
-    EXPECT_EQ(key.ReadNumber("Low", -3, 0), -3);
-    EXPECT_EQ(key.ReadNumber("Low", 0, 9), std::nullopt);
+    EXPECT_EQ(key.ReadRegistryDword("Low", -3, 0), -3);
+    EXPECT_EQ(key.ReadRegistryDword("Low", 0, 9), std::nullopt);
     for (const char* name : {"Word", "Huge", "Absent"})
-        EXPECT_EQ(key.ReadNumber(name), std::nullopt) << name;
-    key.WriteNumber("New", 5);
+        EXPECT_EQ(key.ReadRegistryDword(name), std::nullopt) << name;
+    key.WriteRegistryDword("New", 5);
     ASSERT_TRUE(key.Save());
 
     RegistryKey old({"Game", "Old"});
-    old.Delete();
+    old.DeleteRegistryKey();
     ASSERT_TRUE(old.Save());
 
     const std::string file = ReadText(folder.SettingsFile());
@@ -72,7 +72,7 @@ TEST(Registry, AFileThatCannotBeParsedGivesNothingAndIsKeptAside)
     for (const auto& [broken, suffix] : cases)
     {
         WriteText(folder.SettingsFile(), broken);
-        EXPECT_EQ(RegistryKey({"Game"}).ReadNumber("A"), std::nullopt);
+        EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryDword("A"), std::nullopt);
         EXPECT_TRUE(SaveText({"Game"}, "fresh"));
         EXPECT_EQ(ReadText(folder.SettingsFile().native() + suffix), broken);
     }
@@ -92,5 +92,5 @@ TEST(Registry, ASaveThatBreaksOffLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(RegistryKey({"Game"}).ReadText("Text"), "old");
+    EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "old");
 }

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(CreateFonts());
         SetDefaultRenderStates();
         g_pDevice->Clear(BACKGROUND);
-        renderer = std::make_unique<TextRenderer>(*g_pFontText);
+        renderer = std::make_unique<TextRenderer>(*g_hFontText);
     }
 
     int Draw(std::string_view text, Point pos = {}, u32 colour = 0xFFFFFF)
@@ -61,7 +61,7 @@ TEST_F(Text, EveryGlyphPixelLandsOnOneScreenPixel)
 
     std::vector<u32> expected = Picture();
     Point pos{7, 5};
-    for (const Font* font : {g_pFontText.get(), g_pFontLarge.get()})
+    for (const Font* font : {g_hFontText.get(), g_hFontLarge.get()})
     {
         renderer->SelectFont(*font);
         for (const TextStyle style : {TEXT_STYLE_PLAIN, TEXT_STYLE_SHADOW, TEXT_STYLE_OUTLINE})
@@ -79,10 +79,10 @@ TEST_F(Text, EveryGlyphPixelLandsOnOneScreenPixel)
 
 TEST_F(Text, BytesThatAreNoCharacterGetAPlaceholderOfTheirWidth)
 {
-    const Glyph wide = g_pFontText->GlyphOf("\xA4\x20");
+    const Glyph wide = g_hFontText->GlyphOf("\xA4\x20");
     EXPECT_EQ(wide[1], 0x7FFu);
-    EXPECT_EQ(g_pFontText->GlyphOf("\xA4")[1], 0x1Fu);
-    EXPECT_NE(g_pFontText->GlyphOf(Utf8ToBig5("中")), wide);
+    EXPECT_EQ(g_hFontText->GlyphOf("\xA4")[1], 0x1Fu);
+    EXPECT_NE(g_hFontText->GlyphOf(Utf8ToBig5("中")), wide);
 }
 
 TEST_F(Text, ATextDrawnEveryFrameIsRenderedOnce)

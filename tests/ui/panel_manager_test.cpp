@@ -46,7 +46,7 @@ TEST_F(Panels, AllButTheTopOneFadeToGrey)
 TEST_F(Panels, TheMainBarTogglesThem)
 {
     const std::pair<Point, PanelId> BUTTONS[] = {
-        {{629, 509}, CnltState},     {{691, 532}, CnltEQ},        {{695, 532}, CnltItem},      {{757, 509}, CnltSkill},
+        {{629, 509}, CnltState},     {{691, 532}, CnltEQ},        {{695, 532}, CnltItem},       {{757, 509}, CnltSkill},
         {{658, 553}, CnltPartyInfo}, {{662, 576}, CnltGuildInfo}, {{728, 576}, CnltGameOption},
     };
     for (const auto& [button, panel] : BUTTONS)
@@ -72,8 +72,8 @@ TEST_F(Panels, AMovedPanelTakesTheNextClickAndKeepsItsPlace)
     SavePanelLayout();
 
     RegistryKey key = OpenGameKey();
-    key.WriteNumber("CnltEQX", 40);
-    key.WriteText("CnltEQY", "lost");
+    key.WriteRegistryDword("CnltEQX", 40);
+    key.WriteRegistryString("CnltEQY", "lost");
     key.Save();
     LoadPanelLayout();
     RestoreOpenPanels();

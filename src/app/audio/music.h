@@ -1,4 +1,4 @@
-// Background music, and the output volume that is put back at exit.
+// Background music, and the output volume.
 #pragma once
 
 #include "platform/audio.h"
@@ -16,7 +16,7 @@ public:
     void Play(std::string_view path);
 
     // Handles MessageType::Music: a file that has ended starts again.
-    void OnMusicEvent();
+    void OnGraphEvent();
 
     void Stop();
 
@@ -31,8 +31,8 @@ void PlayFrontEndMusic();
 void PlayZoneMusic();
 void StopMusic();
 
-// Remembers the output volume. False when there is no mixer.
-bool SaveMixerVolume();
-
-// Puts back the remembered volume, if there is one, and closes the mixer.
-void RestoreMixerVolume();
+// False when there is no mixer; the volume, in percent, then reads as 0 and cannot be set.
+bool OpenMixerVolume();
+int GetMixerVolume();
+void SetMixerVolume(int percent);
+void CloseMixer();

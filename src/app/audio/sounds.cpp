@@ -105,7 +105,7 @@ bool LoadWaveFile(std::string_view path, int voice)
 
 } // namespace
 
-bool InitSounds()
+bool InitDirectSound()
 {
     g_output = AudioOutput::Open();
     if (!g_output)
@@ -116,7 +116,7 @@ bool InitSounds()
     return true;
 }
 
-void ReleaseSounds()
+void ReleaseDirectSound()
 {
     for (int sound = 0; g_output && sound < SOUND_COUNT; ++sound)
         g_output->UnloadVoice(sound);

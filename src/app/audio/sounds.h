@@ -45,8 +45,8 @@ enum Sound : int
 };
 
 // False, after logging, when there is no audio device. A file that cannot be loaded only silences its number.
-bool InitSounds();
-void ReleaseSounds();
+bool InitDirectSound();
+void ReleaseDirectSound();
 
 // Restarts a sound that is already playing. Plays nothing while sound is switched off, or for a number that has no
 // sound.

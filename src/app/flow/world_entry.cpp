@@ -8,7 +8,6 @@
 #include "app/input/text_input.h"
 #include "app/world_frame/world_draw.h"
 #include "app/world_frame/world_frame.h"
-#include "common/format.h"
 #include "common/friends.h"
 #include "common/guild.h"
 #include "common/items.h"
@@ -56,7 +55,8 @@ constexpr int TEXT_LOADING_ATMOSPHERE = 164;
 constexpr int TEXT_LOADING_INTERFACE = 165;
 constexpr int TEXT_WAITING_FOR_WORLD = 166;
 
-constexpr int WALLPAPER_COUNT = 6;
+constexpr std::array g_aszLoadingWallpaper{"Loading1", "Loading2", "Loading3", "Loading4", "Loading5", "Loading6"};
+
 constexpr int CHAT_LINE_BYTES = 240;
 constexpr int PANEL_FIELD_BYTES = 14;
 constexpr int ENTRY_FADE = 260;
@@ -205,7 +205,7 @@ void LoadWorld()
     UnloadZone();
     ResetCharacter();
     g_aiWorldPartState = {};
-    g_iLoadingWallpaperTexture = LoadScreenTexture(Format("Loading%d", 1 + RandomBelow(WALLPAPER_COUNT)));
+    g_iLoadingWallpaperTexture = LoadScreenTexture(g_aszLoadingWallpaper[RandomBelow(g_aszLoadingWallpaper.size())]);
     LoadZoneAndWait(SCREEN_WORLD_LOAD_WAIT);
 }
 

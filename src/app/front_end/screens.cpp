@@ -98,9 +98,9 @@ void DrawDeleteConfirmation()
     BeginDialogSprites();
     g_pFrontDialogSprite->Draw();
     g_pOkCancelSprite->Draw();
-    g_pTextRenderer->SelectFont(*g_pFontLarge);
+    g_pTextRenderer->SelectFont(*g_hFontLarge);
     DrawBoxText({.cellWidth = g_iLargeCellWidth, .y = 438, .colour = WARNING_COLOUR});
-    g_pTextRenderer->SelectFont(*g_pFontText);
+    g_pTextRenderer->SelectFont(*g_hFontText);
 }
 
 TextInputText MaskedPassword()
@@ -194,8 +194,8 @@ void DrawBackdrop(const Scene& scene)
     DrawBackground(scene.landscapeAlpha);
     state.depthWrite = true;
 
-    const auto& [first, second, third] = g_abyClientVersion;
-    DrawFrontText({5, 5}, Format(MessageText(TEXT_VERSION), first, second, third), g_dwTextColour, scene.versionAlpha);
+    const auto version = Format(MessageText(TEXT_VERSION), g_byClientVersion1, g_byClientVersion2, g_byClientVersion3);
+    DrawFrontText({5, 5}, version, g_dwTextColour, scene.versionAlpha);
 }
 
 void DrawParticles()

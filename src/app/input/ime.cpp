@@ -26,7 +26,6 @@ void ReadCompositionString(const ImeReport& report)
     std::copy_n(report.attributes.begin(), std::min(report.attributes.size(), g_szImeComposition.View().size()),
                 g_abyImeCompositionAttr.begin());
     g_compositionCursor = report.cursor;
-    g_bImeResultCommitted = false;
 }
 
 void CommitImeResult(const ImeReport& report)
@@ -34,7 +33,20 @@ void CommitImeResult(const ImeReport& report)
     const FixedText<64> result(report.text);
     if (g_bTextInputEnabled)
         AppendTextInput(g_iActiveTextInput, result);
-    g_bImeResultCommitted = true;
+}
+
+void OnImeStartComposition()
+{
+    g_bImeComposing = true;
+}
+
+void OnImeComposition(const WindowMessage& message)
+{
+    g_bImeResultCommitted = message.type == MessageType::ImeResult;
+    if (g_bImeResultCommitted)
+        CommitImeResult(message.ime);
+    else
+        ReadCompositionString(message.ime);
 }
 
 void OnImeEndComposition()
@@ -56,10 +68,15 @@ void FormatCandidatePage(const ImeReport& report)
     }
 }
 
-void OpenCandidateList(const ImeReport& report)
+void OpenCandidateLists(const ImeReport& report)
 {
     FormatCandidatePage(report);
     g_bImeCandidatesOpen = true;
+}
+
+void CloseCandidateLists()
+{
+    g_bImeCandidatesOpen = false;
 }
 
 // Some input methods report a change, not a close, for the list from which the result was just taken.
@@ -69,7 +86,25 @@ void ChangeCandidateList(const ImeReport& report)
         return FormatCandidatePage(report);
 
     ClearComposition();
-    g_bImeCandidatesOpen = false;
+    CloseCandidateLists();
+}
+
+void OnImeNotify(const WindowMessage& message)
+{
+    switch (message.type)
+    {
+    case MessageType::ImeOpenCandidates: OpenCandidateLists(message.ime); break;
+    case MessageType::ImeChangeCandidates: ChangeCandidateList(message.ime); break;
+    case MessageType::ImeCloseCandidates: CloseCandidateLists(); break;
+    case MessageType::ImeSwitchedOff: InitImeState(); break;
+    default: break;
+    }
+}
+
+// What was being composed belonged to the previous input method.
+void OnInputLanguageChange()
+{
+    InitImeState();
 }
 
 } // namespace
@@ -77,23 +112,19 @@ void ChangeCandidateList(const ImeReport& report)
 void InitImeState()
 {
     OnImeEndComposition();
-    g_bImeCandidatesOpen = false;
+    CloseCandidateLists();
 }
 
 void OnImeMessage(const WindowMessage& message)
 {
     switch (message.type)
     {
-    case MessageType::ImeStartComposition: g_bImeComposing = true; break;
-    case MessageType::ImeComposition: ReadCompositionString(message.ime); break;
-    case MessageType::ImeResult: CommitImeResult(message.ime); break;
+    case MessageType::ImeStartComposition: OnImeStartComposition(); break;
+    case MessageType::ImeComposition:
+    case MessageType::ImeResult: OnImeComposition(message); break;
     case MessageType::ImeEndComposition: OnImeEndComposition(); break;
-    case MessageType::ImeOpenCandidates: OpenCandidateList(message.ime); break;
-    case MessageType::ImeChangeCandidates: ChangeCandidateList(message.ime); break;
-    case MessageType::ImeCloseCandidates: g_bImeCandidatesOpen = false; break;
-    case MessageType::ImeSwitchedOff:
-    case MessageType::InputLanguageChange: InitImeState(); break;
-    default: break;
+    case MessageType::InputLanguageChange: OnInputLanguageChange(); break;
+    default: OnImeNotify(message); break;
     }
 }
 

@@ -10,39 +10,42 @@ constexpr std::string_view CURSOR = "_";
 // Backspace, Tab, Enter and Esc belong to the key bindings.
 constexpr std::string_view BOUND_CHARACTERS = "\b\t\r\x1B";
 
-struct Line
+constexpr std::array<int, TEXT_INPUT_COUNT> LargestLimits()
 {
-    TextInputText text;
-    int limit = MAX_TEXT_INPUT_BYTES;
-};
+    std::array<int, TEXT_INPUT_COUNT> limits{};
+    limits.fill(MAX_TEXT_INPUT_BYTES);
+    return limits;
+}
 
-std::array<Line, TEXT_INPUT_COUNT> g_lines;
+std::array<TextInputText, TEXT_INPUT_COUNT> g_aszTextInput;
+std::array<int, TEXT_INPUT_COUNT> g_aiTextInputLimit = LargestLimits();
 
 } // namespace
 
 void InitTextInputs()
 {
-    g_lines = {};
+    g_aszTextInput = {};
+    g_aiTextInputLimit = LargestLimits();
 }
 
 void ClearTextInput(TextInput input)
 {
-    g_lines[input].text.Clear();
+    g_aszTextInput[input].Clear();
 }
 
 void SetTextInputLimit(TextInput input, int limit)
 {
-    g_lines[input].limit = limit >= 0 && limit <= MAX_TEXT_INPUT_BYTES ? limit : MAX_TEXT_INPUT_BYTES;
+    g_aiTextInputLimit[input] = limit >= 0 && limit <= MAX_TEXT_INPUT_BYTES ? limit : MAX_TEXT_INPUT_BYTES;
 }
 
 std::string_view GetTextInput(TextInput input)
 {
-    return g_lines[input].text;
+    return g_aszTextInput[input];
 }
 
 TextInputText TextInputView(TextInput input)
 {
-    TextInputText view = g_lines[input].text;
+    TextInputText view = g_aszTextInput[input];
     if (input == g_iActiveTextInput)
         view.Append(CURSOR);
     return view;
@@ -50,12 +53,12 @@ TextInputText TextInputView(TextInput input)
 
 bool AppendTextInput(TextInput input, std::string_view text)
 {
-    Line& line = g_lines[input];
+    TextInputText& line = g_aszTextInput[input];
     text = WholeCharacters(text.substr(0, text.find('\0')));
-    if (line.text.Length() + std::ssize(text) > line.limit)
+    if (line.Length() + std::ssize(text) > g_aiTextInputLimit[input])
         return false;
 
-    line.text.Append(text);
+    line.Append(text);
     return true;
 }
 
@@ -67,7 +70,7 @@ void SetTextInput(TextInput input, std::string_view text)
 
 void BackspaceTextInput(TextInput input)
 {
-    TextInputText& text = g_lines[input].text;
+    TextInputText& text = g_aszTextInput[input];
     if (!text.Empty())
         text = WholeCharacters(text, text.Length() - 1);
 }

@@ -48,11 +48,12 @@ struct TextTable
     }
 };
 
-TextTable<ITEM_ID_COUNT> g_itemNames; // the short name, a tab, the long name
-TextTable<ITEM_ID_COUNT> g_itemDescriptions;
-TextTable<SKILL_ID_COUNT> g_skillNames;
-TextTable<SKILL_ID_COUNT> g_skillDescriptions;
-TextTable<NPC_TEXT_ID_COUNT> g_npcTexts;
+TextTable<ITEM_ID_COUNT> g_aszItemName;
+TextTable<ITEM_ID_COUNT> g_aszItemLongName; // points into the file of the short names
+TextTable<ITEM_ID_COUNT> g_aszItemDesc;
+TextTable<SKILL_ID_COUNT> g_aszSkillName;
+TextTable<SKILL_ID_COUNT> g_aszSkillDesc;
+TextTable<NPC_TEXT_ID_COUNT> g_apszNpcText;
 
 GamePath DataPath(std::string_view name)
 {
@@ -63,6 +64,28 @@ GamePath DataPath(std::string_view name)
 std::string_view NameIn(std::string_view column, size_t maxBytes)
 {
     return WholeCharacters(column.substr(0, column.find_first_of(" \r")), maxBytes);
+}
+
+// Each line holds the short name, a tab and the long name.
+bool LoadItemNames()
+{
+    const bool loaded = g_aszItemName.Load(DataPath("Item.ctn"), TableLayout::Lines);
+    for (int id = 0; id < ITEM_ID_COUNT; ++id)
+    {
+        const std::string_view columns = g_aszItemName.texts[id];
+        const size_t tab = columns.find('\t');
+        g_aszItemName.texts[id] = NameIn(columns.substr(0, tab), SHORT_NAME_BYTES);
+        g_aszItemLongName.texts[id] = tab == columns.npos ? "" : NameIn(columns.substr(tab + 1), LONG_NAME_BYTES);
+    }
+    return loaded;
+}
+
+bool LoadSkillNames()
+{
+    const bool loaded = g_aszSkillName.Load(DataPath("Skill.ctn"), TableLayout::Lines);
+    for (std::string_view& name : g_aszSkillName.texts)
+        name = NameIn(name, LONG_NAME_BYTES);
+    return loaded;
 }
 
 SkillData ReadSkillRecord(ByteReader record)
@@ -98,55 +121,50 @@ bool LoadSkillData()
 bool LoadNpcTexts()
 {
     constexpr std::string_view PATH = "Data\\NPCClientData.cat";
-    g_npcTexts.texts.fill({});
-    const bool loaded = FileSize(PATH) == 0 || g_npcTexts.Load(PATH, TableLayout::Records);
+    g_apszNpcText.texts.fill({});
+    const bool loaded = FileSize(PATH) == 0 || g_apszNpcText.Load(PATH, TableLayout::Records);
 
     // A record with an empty text counts too: it points into the file.
     g_iNpcTextMaxId = NPC_TEXT_ID_COUNT - 1;
-    while (g_iNpcTextMaxId > 0 && !g_npcTexts.texts[g_iNpcTextMaxId].data())
+    while (g_iNpcTextMaxId > 0 && !g_apszNpcText.texts[g_iNpcTextMaxId].data())
         --g_iNpcTextMaxId;
     return loaded;
 }
 
 bool LoadItemSkillTables()
 {
-    return g_itemNames.Load(DataPath("Item.ctn"), TableLayout::Lines) &&
-           g_itemDescriptions.Load(DataPath("ItemDesc.cat"), TableLayout::Records) &&
-           g_skillNames.Load(DataPath("Skill.ctn"), TableLayout::Lines) &&
-           g_skillDescriptions.Load(DataPath("SkillDesc.cat"), TableLayout::Records);
+    return LoadItemNames() && g_aszItemDesc.Load(DataPath("ItemDesc.cat"), TableLayout::Records) && LoadSkillNames() &&
+           g_aszSkillDesc.Load(DataPath("SkillDesc.cat"), TableLayout::Records);
 }
 
 std::string_view ItemName(i64 id)
 {
-    const std::string_view columns = g_itemNames.At(id);
-    return NameIn(columns.substr(0, columns.find('\t')), SHORT_NAME_BYTES);
+    return g_aszItemName.At(id);
 }
 
 std::string_view ItemLongName(i64 id)
 {
-    const std::string_view columns = g_itemNames.At(id);
-    const size_t tab = columns.find('\t');
-    return tab == std::string_view::npos ? "" : NameIn(columns.substr(tab + 1), LONG_NAME_BYTES);
+    return g_aszItemLongName.At(id);
 }
 
 std::string_view ItemDescription(i64 id)
 {
-    return g_itemDescriptions.At(id);
+    return g_aszItemDesc.At(id);
 }
 
 std::string_view SkillName(i64 id)
 {
-    return NameIn(g_skillNames.At(id), LONG_NAME_BYTES);
+    return g_aszSkillName.At(id);
 }
 
 std::string_view SkillDescription(i64 id)
 {
-    return g_skillDescriptions.At(id);
+    return g_aszSkillDesc.At(id);
 }
 
 std::string_view NpcText(i64 id)
 {
-    return g_npcTexts.At(id);
+    return g_apszNpcText.At(id);
 }
 
 SkillCost SkillCostAt(i64 id, int level)

@@ -25,7 +25,7 @@
 namespace
 {
 
-constexpr float TICK_MS = 16.666666f;
+constexpr float g_fTickMs = 16.666666f;
 constexpr float SECONDS_PER_TICK = 0.016666668f;
 constexpr int FADE_IN_STEP = 5;
 constexpr int LAST_CYCLE_FRAME = 180;
@@ -50,10 +50,10 @@ void MeasureFrameTicks()
     const u32 now = NowMs();
     const auto elapsedMs = static_cast<float>(now - g_dwLastWorldFrameTime);
     g_dwLastWorldFrameTime = now;
-    if (elapsedMs <= TICK_MS)
+    if (elapsedMs <= g_fTickMs)
         return SetFrameTicks(1);
 
-    const float ticks = elapsedMs / TICK_MS + g_fTickCarry;
+    const float ticks = elapsedMs / g_fTickMs + g_fTickCarry;
     SetFrameTicks(Truncate(ticks));
     g_fTickCarry = ticks - g_fFrameTicks;
 }
