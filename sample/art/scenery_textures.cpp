@@ -213,8 +213,8 @@ Image Foliage(const Rgba& dark, const Rgba& light)
         const double depth = 1.0 * leaf / LEAVES;
         const double angle = dice.Between(0, TURN);
         const double reach = (56 - 18 * depth) * std::sqrt(dice.Between(0, 1));
-        const auto scope = canvas.At(WHOLE.Centre() + Xy{std::cos(angle), std::sin(angle)} * reach,
-                                     angle + dice.Between(-0.8, 0.8));
+        const auto scope =
+            canvas.At(WHOLE.Centre() + Xy{std::cos(angle), std::sin(angle)} * reach, angle + dice.Between(-0.8, 0.8));
         canvas.Ellipse({}, 6, 3.2).Fill(dark.Mixed(light, depth * dice.Between(0.5, 1)));
     }
     return canvas.Pixels();
@@ -290,8 +290,10 @@ constexpr SurfaceArt SURFACES[SURFACE_COUNT]{
 // The zones tint their water dark, so its ripples are where it lets more of the bright bed through.
 void WriteWater(const std::filesystem::path& folder)
 {
-    const Image swell = Paint(WATER_SIDE, [](int x, int y)
-                              { return Rgba{TileNoise(x, y * 2, 20, 1), TileNoise(x + 50, y, 12, 1), 0}; });
+    const Image swell = Paint(WATER_SIDE,
+                              [](int x, int y) {
+                                  return Rgba{TileNoise(x, y * 2, 20, 1), TileNoise(x + 50, y, 12, 1), 0};
+                              });
     for (int frame = 0; frame < WATER_FRAMES; ++frame)
     {
         const auto colourAt = [&](int x, int y)

@@ -100,7 +100,8 @@ Xy Landscape::Slope(Xy at) const
 
 bool Landscape::IsTerrace(Xy at) const
 {
-    return std::ranges::any_of(m_plan.terraces, [&](const Terrace& terrace) { return terrace.area.DistanceTo(at) < 0; });
+    return std::ranges::any_of(m_plan.terraces,
+                               [&](const Terrace& terrace) { return terrace.area.DistanceTo(at) < 0; });
 }
 
 Surface Landscape::SurfaceAt(Xy at) const

@@ -105,7 +105,9 @@ Image MapPicture(int side, const std::function<void(Canvas&)>& drawMarks,
     drawMarks(canvas);
     const Image marks = canvas.Pixels();
     return Paint(side,
-                 [&](int x, int y) { return colourAt(Xy{x + 0.5, y + 0.5} * unitsPerPixel, ColourOf(marks.At(x, y))); });
+                 [&](int x, int y) {
+                     return colourAt(Xy{x + 0.5, y + 0.5} * unitsPerPixel, ColourOf(marks.At(x, y)));
+                 });
 }
 
 } // namespace

@@ -32,22 +32,14 @@ int HoverValue(PanelId id, Point cursor)
 {
     switch (id)
     {
-    case CnltShortCut:
-        return SHORT_CUT_CELLS.CellAt(cursor).value_or(NO_HOVER);
-    case CnltItem:
-        return HoveredInventoryCell(cursor);
-    case CnltTradeLeft:
-        return HoveredOfferCell(cursor);
-    case CnltTradeRight:
-        return BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER);
-    case CnltComposite:
-        return COMPOSITE_CELLS.CellAt(cursor).value_or(NO_HOVER);
-    case CnltEventSelect:
-        return HoveredChoice(cursor, CHOICE_ROWS.rows);
-    case CnltAskGuildName:
-        return HoveredChoice(cursor, 2);
-    default:
-        return NO_HOVER;
+    case CnltShortCut: return SHORT_CUT_CELLS.CellAt(cursor).value_or(NO_HOVER);
+    case CnltItem: return HoveredInventoryCell(cursor);
+    case CnltTradeLeft: return HoveredOfferCell(cursor);
+    case CnltTradeRight: return BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER);
+    case CnltComposite: return COMPOSITE_CELLS.CellAt(cursor).value_or(NO_HOVER);
+    case CnltEventSelect: return HoveredChoice(cursor, CHOICE_ROWS.rows);
+    case CnltAskGuildName: return HoveredChoice(cursor, 2);
+    default: return NO_HOVER;
     }
 }
 

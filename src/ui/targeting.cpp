@@ -34,14 +34,10 @@ u32 FlagsForPickedActor()
 {
     switch (g_iPickKind)
     {
-    case PICK_MONSTER:
-        return SKILL_FLAG_TARGET_MONSTER;
-    case PICK_PLAYER:
-        return SKILL_FLAG_TARGET_PLAYER | (InPartyBattle() ? SKILL_FLAG_TARGET_MONSTER : 0);
-    case PICK_SELF:
-        return SKILL_FLAG_TARGET_SELF;
-    default:
-        return 0;
+    case PICK_MONSTER: return SKILL_FLAG_TARGET_MONSTER;
+    case PICK_PLAYER: return SKILL_FLAG_TARGET_PLAYER | (InPartyBattle() ? SKILL_FLAG_TARGET_MONSTER : 0);
+    case PICK_SELF: return SKILL_FLAG_TARGET_SELF;
+    default: return 0;
     }
 }
 

@@ -60,7 +60,8 @@ Point ThumbPos(const ScrollBar& bar, const PanelState& panel)
 PanelPainter::PanelPainter(PanelId id, bool dimmed) : m_panel(g_aPanelState[id])
 {
     int& brightness = g_aPanelState[id].m_iBrightness;
-    brightness = std::clamp(brightness + (dimmed ? -BRIGHTNESS_STEP : BRIGHTNESS_STEP), DIM_BRIGHTNESS, FULL_BRIGHTNESS);
+    brightness =
+        std::clamp(brightness + (dimmed ? -BRIGHTNESS_STEP : BRIGHTNESS_STEP), DIM_BRIGHTNESS, FULL_BRIGHTNESS);
 }
 
 void PanelPainter::Frame(Sprite2D* background, Point at) const
@@ -121,7 +122,8 @@ void PanelPainter::Text(Point at, std::string_view text, u32 colour) const
 void PanelPainter::OutlinedText(Point at, std::string_view text) const
 {
     const Point pos = m_panel.Origin() + at;
-    g_pTextRenderer->DrawText(TEXT_STYLE_OUTLINE, pos.x, pos.y, OPAQUE, g_dwPanelTextColour, g_dwTextOutlineColour, text);
+    g_pTextRenderer->DrawText(TEXT_STYLE_OUTLINE, pos.x, pos.y, OPAQUE, g_dwPanelTextColour, g_dwTextOutlineColour,
+                              text);
 }
 
 void PanelPainter::CentredText(Point at, std::string_view text) const

@@ -21,7 +21,11 @@ sample::Bytes Packed(std::string_view text)
 class TablesTest : public testing::Test
 {
 protected:
-    TablesTest() { LoadMessageTexts("Data\\Message.txt"); ResetErrorLog("Error.Log"); }
+    TablesTest()
+    {
+        LoadMessageTexts("Data\\Message.txt");
+        ResetErrorLog("Error.Log");
+    }
 
     GameFolder folder;
 };
@@ -56,8 +60,8 @@ TEST_F(TablesTest, NamesEndAtABlankOrAtTheirFieldButNeverInHalfACharacter)
 
 TEST_F(TablesTest, NpcTextsKeepTheirLineBreaksAndSkipWhatDoesNotFit)
 {
-    sample::Save("Data/NPCClientData.cat",
-                 Packed("7\tTwo\r\nlines#\r\n4096\tBeyond#\r\n12\t#\r\n30\t" + std::string(2045, 'x') + "#\r\n9\tCut#"));
+    sample::Save("Data/NPCClientData.cat", Packed("7\tTwo\r\nlines#\r\n4096\tBeyond#\r\n12\t#\r\n30\t" +
+                                                  std::string(2045, 'x') + "#\r\n9\tCut#"));
     ASSERT_TRUE(LoadNpcTexts());
     EXPECT_EQ(NpcText(7), "Two\r\nlines");
     EXPECT_EQ(NpcText(9), "Cut");

@@ -27,22 +27,94 @@ constexpr bool WORLD = false;
 
 // World entry, re-entry and the map change have tests of their own.
 constexpr Layout LAYOUTS[] = {
-    {0, 4, ANY}, {1, 4, ANY}, {51, 4, ANY}, {200, 4, ANY}, {201, 4, ANY}, {202, 4, ANY},
-    {212, 60, ANY}, {213, 32, ANY}, {214, 52, ANY}, {215, 8, ANY, 4, 2}, {220, 28, ANY, 26, 1},
-    {221, 8, WORLD, 4, 8}, {222, 8, WORLD, 4, 12}, {223, 12}, {230, 8}, {231, 16, ANY}, {232, 16}, {233, 16},
-    {234, 8, WORLD, 4, 4}, {235, 4}, {236, 20}, {237, 16, WORLD, 9, 4}, {238, 8}, {239, 8}, {240, 4}, {241, 12},
-    {242, 8}, {243, 12}, {244, 8}, {245, 16, ANY}, {246, 8, ANY, 4, 8}, {247, 8}, {248, 8}, {249, 8}, {250, 8},
-    {251, 8}, {252, 8}, {253, 8, ANY, 4, 8}, {254, 8, WORLD, 4, 8}, {255, 8}, {256, 8, ANY}, {257, 24}, {258, 36},
-    {259, 36, ANY}, {265, 8, ANY, 4, 12}, {266, 8, ANY, 4, 12}, {267, 8}, {270, 4}, {271, 4}, {272, 8, ANY, 4, 12},
-    {275, 8}, {276, 12, WORLD, 8, 1}, {280, 32, ANY}, {281, 8, ANY, 4, 2}, {282, 8, WORLD, 6, 1},
-    {284, 20, WORLD, 6, 4}, {290, 4}, {291, 8, WORLD, 4, 20}, {292, 8, WORLD, 4, 20}, {293, 8, WORLD, 4, 20},
-    {300, 4, ANY}, {301, 4, ANY}, {302, 8}, {303, 20}, {304, 12, WORLD, 10, 1}, {310, 368, ANY}, {311, 28},
-    {312, 4}, {313, 4, ANY}, {314, 148, ANY}, {315, 28}, {316, 4}, {317, 8, ANY}, {320, 4, ANY}, {321, 20},
-    {322, 4}, {323, 4}, {324, 4}, {325, 128}, {330, 8, ANY, 4, 28}, {335, 632, ANY}, {336, 28}, {337, 4},
+    {0, 4, ANY},
+    {1, 4, ANY},
+    {51, 4, ANY},
+    {200, 4, ANY},
+    {201, 4, ANY},
+    {202, 4, ANY},
+    {212, 60, ANY},
+    {213, 32, ANY},
+    {214, 52, ANY},
+    {215, 8, ANY, 4, 2},
+    {220, 28, ANY, 26, 1},
+    {221, 8, WORLD, 4, 8},
+    {222, 8, WORLD, 4, 12},
+    {223, 12},
+    {230, 8},
+    {231, 16, ANY},
+    {232, 16},
+    {233, 16},
+    {234, 8, WORLD, 4, 4},
+    {235, 4},
+    {236, 20},
+    {237, 16, WORLD, 9, 4},
+    {238, 8},
+    {239, 8},
+    {240, 4},
+    {241, 12},
+    {242, 8},
+    {243, 12},
+    {244, 8},
+    {245, 16, ANY},
+    {246, 8, ANY, 4, 8},
+    {247, 8},
+    {248, 8},
+    {249, 8},
+    {250, 8},
+    {251, 8},
+    {252, 8},
+    {253, 8, ANY, 4, 8},
+    {254, 8, WORLD, 4, 8},
+    {255, 8},
+    {256, 8, ANY},
+    {257, 24},
+    {258, 36},
+    {259, 36, ANY},
+    {265, 8, ANY, 4, 12},
+    {266, 8, ANY, 4, 12},
+    {267, 8},
+    {270, 4},
+    {271, 4},
+    {272, 8, ANY, 4, 12},
+    {275, 8},
+    {276, 12, WORLD, 8, 1},
+    {280, 32, ANY},
+    {281, 8, ANY, 4, 2},
+    {282, 8, WORLD, 6, 1},
+    {284, 20, WORLD, 6, 4},
+    {290, 4},
+    {291, 8, WORLD, 4, 20},
+    {292, 8, WORLD, 4, 20},
+    {293, 8, WORLD, 4, 20},
+    {300, 4, ANY},
+    {301, 4, ANY},
+    {302, 8},
+    {303, 20},
+    {304, 12, WORLD, 10, 1},
+    {310, 368, ANY},
+    {311, 28},
+    {312, 4},
+    {313, 4, ANY},
+    {314, 148, ANY},
+    {315, 28},
+    {316, 4},
+    {317, 8, ANY},
+    {320, 4, ANY},
+    {321, 20},
+    {322, 4},
+    {323, 4},
+    {324, 4},
+    {325, 128},
+    {330, 8, ANY, 4, 28},
+    {335, 632, ANY},
+    {336, 28},
+    {337, 4},
 };
 
 // With three records where it has a list. The other bytes of the body are the filler's.
-Bytes Build(const Layout& layout, const std::function<int()>& filler = [] { return 0; })
+Bytes Build(
+    const Layout& layout, const std::function<int()>& filler = [] { return 0; })
 {
     constexpr int RECORDS = 3;
     Bytes message(layout.size + RECORDS * layout.recordSize);
@@ -78,7 +150,8 @@ TEST_F(Dispatch, AnUnknownTypeEndsTheBatchAndARefusalUndoesNothing)
 {
     for (int type = 0; type <= 400; ++type)
     {
-        const bool known = std::ranges::count(LAYOUTS, type, &Layout::type) || type == 210 || type == 211 || type == 224;
+        const bool known =
+            std::ranges::count(LAYOUTS, type, &Layout::type) || type == 210 || type == 211 || type == 224;
         if (known)
             continue;
         EXPECT_TRUE(DispatchGameServerMessages(Join({Money(type), Message(type), Money(9999)}))) << type;
@@ -95,16 +168,11 @@ TEST_F(Dispatch, CountsBeyondTheirLimitRefuseOrSkip)
 {
     const auto listOf = [](int type, int count, size_t size) { return Message(type, size).U16(4, count); };
     const std::vector<Hit> tooMany(25, {OWN_ID, 1});
-    const Bytes refused[] = {listOf(246, 31, 8 + 31 * 8),
-                             listOf(265, 11, 8 + 11 * 12),
-                             listOf(265, 1, 20).U16(8, 10),
-                             listOf(266, 31, 8 + 31 * 12),
-                             listOf(266, 1, 20).U16(8, 30),
-                             Message(282, 8 + 2049).U16(6, 2049),
-                             Shoots(OWN_ID, {}, {}),
-                             Shoots(OWN_ID, {}, tooMany),
-                             ChangeMap(128),
-                             ChangeMap(1).Slice(0, 7)};
+    const Bytes refused[] = {
+        listOf(246, 31, 8 + 31 * 8),  listOf(265, 11, 8 + 11 * 12),  listOf(265, 1, 20).U16(8, 10),
+        listOf(266, 31, 8 + 31 * 12), listOf(266, 1, 20).U16(8, 30), Message(282, 8 + 2049).U16(6, 2049),
+        Shoots(OWN_ID, {}, {}),       Shoots(OWN_ID, {}, tooMany),   ChangeMap(128),
+        ChangeMap(1).Slice(0, 7)};
     for (const Bytes& message : refused)
         EXPECT_FALSE(DispatchGameServerMessages(message)) << message.U32At(0);
 

@@ -44,7 +44,8 @@ TEST_F(WorldEntry, FillsTheOwnActorAndValues)
     EXPECT_EQ(own.m_iAction, ACTION_STAND);
     EXPECT_EQ((std::array{g_iStat1Base, g_iStat2Base, g_iStat3Base, g_iStat4Base, g_iStat3Total}),
               (std::array{14, 12, 11, 9, 77}));
-    EXPECT_EQ((std::array{g_iStateValue1, g_iStateValue2, g_iStateValue5, g_iStateValue7}), (std::array{48, 12, 15, 37}));
+    EXPECT_EQ((std::array{g_iStateValue1, g_iStateValue2, g_iStateValue5, g_iStateValue7}),
+              (std::array{48, 12, 15, 37}));
     EXPECT_FLOAT_EQ(g_fMpPercent, 87.5f);
     EXPECT_FLOAT_EQ(g_fExpPercent, 33.75f);
     EXPECT_EQ(g_iMoney, 0);
@@ -61,10 +62,10 @@ TEST_F(WorldEntry, AValueBeyondItsLimitIsRefused)
         int width;
         int limit;
     };
-    constexpr Field FIELDS[] = {{4, 2, 4799},   {6, 2, 3},      {24, 1, 1},   {25, 1, 30},  {26, 1, 30},
-                                {32, 2, 49999}, {42, 2, 49999}, {47, 1, 199}, {48, 1, 199}, {52, 2, 2000},
-                                {54, 2, 10000}, {56, 1, 100},   {58, 1, 100}, {60, 2, 10000}, {62, 2, 10000},
-                                {64, 1, 100},   {66, 1, 32},    {70, 1, 33},  {71, 1, 10},  {72, 2, 1000}, {74, 2, 1000}};
+    constexpr Field FIELDS[] = {
+        {4, 2, 4799},   {6, 2, 3},    {24, 1, 1},    {25, 1, 30},    {26, 1, 30},  {32, 2, 49999}, {42, 2, 49999},
+        {47, 1, 199},   {48, 1, 199}, {52, 2, 2000}, {54, 2, 10000}, {56, 1, 100}, {58, 1, 100},   {60, 2, 10000},
+        {62, 2, 10000}, {64, 1, 100}, {66, 1, 32},   {70, 1, 33},    {71, 1, 10},  {72, 2, 1000},  {74, 2, 1000}};
     for (const Field& field : FIELDS)
     {
         const auto with = [&](int value)

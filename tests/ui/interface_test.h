@@ -36,7 +36,15 @@ protected:
         Receive(Join({
             SkillList({SKILLS.begin(), SKILLS.end()}, SKILL_LEVEL),
             Equipment(worn),
-            Inventory({{RED_POTION, 20}, {APPLE, 1}, {SWORD, 1}, {RING, 1}, {ARROWS, 50}, {BOOTS, 2}, {AMULET, 1}, {HERB, 1}, {BOMB, 3}}),
+            Inventory({{RED_POTION, 20},
+                       {APPLE, 1},
+                       {SWORD, 1},
+                       {RING, 1},
+                       {ARROWS, 50},
+                       {BOOTS, 2},
+                       {AMULET, 1},
+                       {HERB, 1},
+                       {BOMB, 3}}),
         }));
     }
 

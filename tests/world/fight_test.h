@@ -20,7 +20,8 @@ protected:
         WorldTest::SetUp();
         here = {Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
         Receive(sample::MonsterAppears({.id = SLIME, .at = here + sample::Spot{14, 0}, .model = sample::GREEN_SLIME}));
-        Receive(sample::MonsterAppears({.id = OTHER_SLIME, .at = here + sample::Spot{8, 9}, .model = sample::BLUE_SLIME}));
+        Receive(
+            sample::MonsterAppears({.id = OTHER_SLIME, .at = here + sample::Spot{8, 9}, .model = sample::BLUE_SLIME}));
         RunFrames(2);
         ClearSprites();
     }

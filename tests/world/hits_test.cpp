@@ -114,7 +114,8 @@ TEST_F(Hits, NumberedEffectsEmitTheirParticles)
     for (int kind = 0; kind <= 7; ++kind)
     {
         ClearSprites();
-        Receive(Join({GroundEffect(kind, here), GroundEffect(kind, {-5000, 70000}), GroundEffect(kind, here).F32(8, NAN)}));
+        Receive(
+            Join({GroundEffect(kind, here), GroundEffect(kind, {-5000, 70000}), GroundEffect(kind, here).F32(8, NAN)}));
         EXPECT_EQ(ParticleCount(), kind == 1 || kind == 5 || kind == 6 ? 30 : 0) << kind;
     }
     EXPECT_EQ(InUse(g_aSkillEffects), 1);

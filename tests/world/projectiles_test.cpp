@@ -52,12 +52,9 @@ TEST_F(Projectiles, TheTypeChoosesTheHitAndTheBitsTheBursts)
         int numbers;
         int particles;
     } cases[] = {
-        {{.type = 1, .applyHits = true}, 1, 4},
-        {{.type = 2, .applyHits = true}, 1, 8},
-        {{.type = 4, .applyHits = true}, 1, 25 + 8},
-        {{.type = 3, .applyHits = true, .bursts = 1, .level = 2}, 0, 12},
-        {{.type = 1, .bursts = 6}, 0, 20 + 18},
-        {{.bursts = 0xFFFF, .level = 65535}, 0, MAX_PARTICLES},
+        {{.type = 1, .applyHits = true}, 1, 4},      {{.type = 2, .applyHits = true}, 1, 8},
+        {{.type = 4, .applyHits = true}, 1, 25 + 8}, {{.type = 3, .applyHits = true, .bursts = 1, .level = 2}, 0, 12},
+        {{.type = 1, .bursts = 6}, 0, 20 + 18},      {{.bursts = 0xFFFF, .level = 65535}, 0, MAX_PARTICLES},
     };
     for (const auto& row : cases)
     {
@@ -104,7 +101,8 @@ TEST_F(Projectiles, EachKindIsDrawnWhereItFlies)
         ASSERT_GT(RunUntil([&] { return projectile.m_vPos.x > static_cast<float>(here.x + 7); }), 0);
         SavePicture("projectile-" + name);
 
-        const Vec2 at = g_pCamera->WorldToScreen((projectile.m_aQuad[TOP_LEFT].pos + projectile.m_aQuad[BOTTOM_RIGHT].pos) * 0.5f);
+        const Vec2 at =
+            g_pCamera->WorldToScreen((projectile.m_aQuad[TOP_LEFT].pos + projectile.m_aQuad[BOTTOM_RIGHT].pos) * 0.5f);
         const Point pixel{Truncate(at.x), Truncate(at.y)};
         EXPECT_NE(PixelAt(pixel), before.at(pixel.y * PICTURE_WIDTH + pixel.x)) << name;
         FlyAll();

@@ -30,8 +30,7 @@ Puppet Legs(const Outfit& outfit, const Pose& pose)
     {
         const double step = pose.stride * sign;
         const Xyz ankle = pose.sitting ? Xyz{8 * sign, 4, 15} : Xyz{5.5 * sign, step < 0 ? 4 - step / 3 : 4, step};
-        legs.Limb(Hip(outfit, pose) + Xyz{4.5 * sign}, 4.4, ankle, 3.4,
-                  bare ? outfit.skin : outfit.cloth.Darker(0.45));
+        legs.Limb(Hip(outfit, pose) + Xyz{4.5 * sign}, 4.4, ankle, 3.4, bare ? outfit.skin : outfit.cloth.Darker(0.45));
         legs.Limb(ankle + Xyz{0, 0, 1}, 4, ankle + Xyz{0, -1, 6}, 3.4, WOOD);
     }
     return legs;

@@ -74,11 +74,8 @@ void SetOwnStateValues(const StateValues& values)
 
 InventorySlot ReadInventorySlot(ByteReader& body)
 {
-    const InventorySlot item{.itemId = body.U16(),
-                             .icon = body.U16(),
-                             .type = ItemType{body.U8()},
-                             .grade = body.U8(),
-                             .count = body.U8()};
+    const InventorySlot item{
+        .itemId = body.U16(), .icon = body.U16(), .type = ItemType{body.U8()}, .grade = body.U8(), .count = body.U8()};
     body.Skip(1);
     return item;
 }

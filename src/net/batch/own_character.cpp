@@ -15,8 +15,11 @@ namespace
 // Empty when the id or the level is none.
 SkillSlot ReadSkillSlot(ByteReader& body)
 {
-    const SkillSlot skill{
-        .skillId = body.U8(), .capacityCost = body.U8(), .level = body.U8(), .maxLevel = body.U8(), .flags = body.U16()};
+    const SkillSlot skill{.skillId = body.U8(),
+                          .capacityCost = body.U8(),
+                          .level = body.U8(),
+                          .maxLevel = body.U8(),
+                          .flags = body.U16()};
     body.Skip(2);
     const bool valid =
         skill.skillId >= 1 && skill.skillId <= MAX_SKILL_ID && skill.level >= 1 && skill.level <= MAX_SKILL_LEVEL;

@@ -49,7 +49,8 @@ void DrawEquipPanel(bool dimmed)
 {
     const PanelPainter paint(CnltEQ, dimmed);
     paint.Frame(g_pEquipBackSprite);
-    if (const InventorySlot* offHand = ItemAt(CnltEQ, EQUIP_OFF_HAND); !offHand || offHand->type != ITEM_TYPE_AMMUNITION)
+    if (const InventorySlot* offHand = ItemAt(CnltEQ, EQUIP_OFF_HAND);
+        !offHand || offHand->type != ITEM_TYPE_AMMUNITION)
         paint.Sprite(g_pEquipTitleSprite, OFF_HAND_LABEL);
 
     for (int slot = 0; slot < EQUIPMENT_ROWS; ++slot)

@@ -22,7 +22,8 @@ constexpr int ST_Y = 558;
 constexpr int EXP_Y = 576;
 constexpr Point LEVEL_TEXT{555, 493};
 
-constexpr CellGrid BUTTON_CELLS{.x = 629, .y = 509, .columns = 4, .rows = 2, .stepX = 33, .stepY = 44, .width = 30, .height = 24};
+constexpr CellGrid BUTTON_CELLS{
+    .x = 629, .y = 509, .columns = 4, .rows = 2, .stepX = 33, .stepY = 44, .width = 30, .height = 24};
 
 struct BarButton
 {

@@ -66,7 +66,9 @@ void StepSceneDim()
     else if (g_fSceneDim > DIM_THRESHOLD)
         g_fSceneDim -= DIM_STEP;
 
-    const auto dimmed = [](const Colour& c) { return Colour{c.r * g_fSceneDim, c.g * g_fSceneDim, c.b * g_fSceneDim, c.a}; };
+    const auto dimmed = [](const Colour& c) {
+        return Colour{c.r * g_fSceneDim, c.g * g_fSceneDim, c.b * g_fSceneDim, c.a};
+    };
     g_SceneMaterial = {dimmed(g_ZoneMaterial.diffuse), dimmed(g_ZoneMaterial.ambient), g_ZoneMaterial.emissive};
 }
 
