@@ -14,8 +14,6 @@ constexpr Light g_SceneLight{
     .diffuse = g_FloorLight.diffuse, .ambient = g_FloorLight.ambient, .direction = Vec3{-1, 1, -1} * 0.57735027f};
 
 constexpr Material g_DefaultMaterial{.diffuse{0.6f, 0.6f, 0.6f, 1}, .ambient{0.5f, 0.5f, 0.5f, 1}};
-constexpr Material g_BrightMaterial{.diffuse{2, 2, 2, 2}, .ambient{2, 2, 2, 2}, .emissive{2, 2, 2, 2}};
-constexpr Material g_WhiteMaterial{.diffuse{1, 1, 1, 1}, .ambient{1, 1, 1, 1}, .emissive{1, 1, 1, 1}};
 
 // Leaves source-alpha blending, the depth test and lighting on, no culling, colour vertex off, and stage 0 modulating
 // a clamped texture. A pass that changes one of these restores it, or the next pass sets what it needs.
