@@ -36,7 +36,7 @@ public:
     u8 U8() { return static_cast<u8>(Unsigned(1)); }
     u16 U16() { return static_cast<u16>(Unsigned(2)); }
     u32 U32() { return Unsigned(4); }
-    i8 I8() { return static_cast<i8>(U8()); }
+    int I8() { return static_cast<i8>(U8()); }
     i16 I16() { return static_cast<i16>(U16()); }
     i32 I32() { return static_cast<i32>(U32()); }
 
