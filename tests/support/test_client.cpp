@@ -4,6 +4,7 @@
 #include "app/flow/loading.h"
 #include "app/input/text_input.h"
 #include "app/startup.h"
+#include "common/random.h"
 #include "net/connection.h"
 #include "platform/clock.h"
 #include "render/render_device.h"
@@ -41,6 +42,7 @@ void TestClient::Start(std::string_view commandLine)
     m_running = StartClient(commandLine);
     if (!m_running)
         throw std::runtime_error("the client did not start:\n" + ReadText("Error.Log"));
+    InitR250(1); // in place of the time of day, so that every run draws the same numbers
     Pump();
 }
 

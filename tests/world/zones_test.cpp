@@ -82,6 +82,7 @@ protected:
                                   {Plate(0, false, {0, 0, 20}, 600, 60)},
                                   {Plate(1, true, {210, 130, 21}, 6), Plate(0xFFFF, false, {210, 115, 21}, 6)}};
         sample::Save("Map/23Farca.mel", sample::GeometryFile(map));
+        folder.SetOption("EnableParticle", 0); // the gate's sparks would drift over the pixels that are read
         GoToWorld();
         Settle();
     }
