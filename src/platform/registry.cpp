@@ -20,15 +20,32 @@ constexpr std::string_view RESERVED = "%[]\\\"";
 constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 constexpr size_t ESCAPE_SIZE = 3;
 
+// Names a folder for the settings file in place of the user's. XDG_CONFIG_HOME could not serve for that: the
+// desktop's input method is looked for under it too.
+constexpr const char* SETTINGS_FOLDER_VARIABLE = "ORVANE_SETTINGS_DIR";
+
+// Null when the variable is unset or empty.
+const char* Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
 // Empty when the user has no home. A link is followed, so that a save does not replace it.
 fs::path SettingsFile()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
+    fs::path folder;
+    if (const char* own = Variable(SETTINGS_FOLDER_VARIABLE))
+        folder = own;
+    else if (const char* configHome = Variable("XDG_CONFIG_HOME"))
+        folder = fs::path(configHome) / "orvane";
+    else if (const char* home = Variable("HOME"))
+        folder = fs::path(home) / ".config/orvane";
+    else
+        return {};
+
     std::error_code error;
-    if (configHome && *configHome)
-        return fs::weakly_canonical(fs::path(configHome) / "orvane/settings.ini", error);
-    return home ? fs::weakly_canonical(fs::path(home) / ".config/orvane/settings.ini", error) : fs::path();
+    return fs::weakly_canonical(folder / "settings.ini", error);
 }
 
 // The parser skips a line that it does not understand, and a save would then lose that line.

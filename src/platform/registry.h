@@ -1,4 +1,5 @@
-// The user's settings: named values under key paths, kept in $XDG_CONFIG_HOME/orvane/settings.ini.
+// The user's settings: named values under key paths, kept in $XDG_CONFIG_HOME/orvane/settings.ini, or in
+// $ORVANE_SETTINGS_DIR/settings.ini when that variable is set.
 #pragma once
 
 #include <initializer_list>

@@ -20,6 +20,15 @@ bool SaveText(std::initializer_list<std::string_view> path, std::string_view tex
     return key.Save();
 }
 
+// Unsets it for null.
+void SetVariable(const char* name, const char* value)
+{
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
 } // namespace
 
 TEST(Registry, AnyBytesSurviveAsNamesAndValuesAndTouchOnlyTheirOwnKey)
@@ -93,4 +102,39 @@ TEST(Registry, ASaveThatBreaksOffLeavesTheOldFileWhole)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "old");
+}
+
+TEST(Registry, TheClientsOwnVariableNamesTheSettingsFolderAndOtherwiseTheUsersIsUsed)
+{
+    const TempFolder folder;
+    const std::string own = folder.Path() / "own";
+    const std::string desktop = folder.Path() / "desktop";
+    const std::string home = folder.Path() / "home";
+    struct Case
+    {
+        const char* ownFolder;
+        const char* configHome;
+        std::string file;
+    };
+    const Case cases[] = {
+        {own.c_str(), desktop.c_str(), own + "/settings.ini"},
+        {"", desktop.c_str(), desktop + "/orvane/settings.ini"},
+        {nullptr, nullptr, home + "/.config/orvane/settings.ini"},
+    };
+    setenv("HOME", home.c_str(), 1);
+    for (const Case& c : cases)
+    {
+        SetVariable("ORVANE_SETTINGS_DIR", c.ownFolder);
+        SetVariable("XDG_CONFIG_HOME", c.configHome);
+        for (const std::string& made : {own, desktop, home})
+            std::filesystem::remove_all(made);
+
+        ASSERT_TRUE(SaveText({"Game"}, "saved"));
+        EXPECT_NE(ReadText(c.file).find("[Game]\nText=saved"), std::string::npos) << c.file;
+        WriteText(c.file, "[Game]\nText=by hand\n");
+        EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "by hand") << c.file;
+
+        // The desktop's folder gets nothing that was meant for the client's own.
+        EXPECT_EQ(std::filesystem::exists(desktop), c.file.starts_with(desktop)) << c.file;
+    }
 }

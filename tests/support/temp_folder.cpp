@@ -13,7 +13,7 @@ TempFolder::TempFolder() : m_previous(std::filesystem::current_path())
         throw std::runtime_error("cannot create " + name);
     m_path = name;
     std::filesystem::current_path(m_path);
-    setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
+    setenv("ORVANE_SETTINGS_DIR", SettingsFile().parent_path().c_str(), 1);
 }
 
 TempFolder::~TempFolder()
