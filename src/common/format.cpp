@@ -8,6 +8,7 @@ namespace
 {
 
 constexpr std::string_view DIGITS = "0123456789";
+constexpr std::string_view INTEGER_TYPES = "diuxXoc";
 
 // No screen shows more; a wider field would only cost memory.
 constexpr size_t MAX_WIDTH_DIGITS = 2;
@@ -80,8 +81,10 @@ bool PutArgument(Output& out, const Conversion& conversion, std::string_view wri
     const auto isOneOf = [&](std::string_view types) { return types.find(conversion.type) != types.npos; };
     if (const auto* text = std::get_if<std::string_view>(&argument); text && isOneOf("s"))
         PutText(out, conversion, *text);
-    else if (const auto* integer = std::get_if<i64>(&argument); integer && isOneOf("diuxXoc"))
+    else if (const auto* integer = std::get_if<i32>(&argument); integer && isOneOf(INTEGER_TYPES))
         out.Put(fmt::sprintf(written, *integer));
+    else if (const auto* wide = std::get_if<i64>(&argument); wide && isOneOf(INTEGER_TYPES))
+        out.Put(fmt::sprintf(written, *wide));
     else if (const auto* real = std::get_if<double>(&argument); real && isOneOf("feEgG"))
         out.Put(fmt::sprintf(written, *real));
     else

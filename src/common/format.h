@@ -8,7 +8,8 @@
 #include <span>
 #include <variant>
 
-using FormatArgument = std::variant<i64, double, std::string_view>;
+// An integer keeps its width, so that an unsigned conversion of a negative int shows 32 bits, as printf does.
+using FormatArgument = std::variant<i32, i64, double, std::string_view>;
 
 // Returns the filled part of the buffer. A format whose conversions do not fit the arguments is copied as it stands.
 std::string_view FormatInto(std::span<char> buffer, std::string_view format,

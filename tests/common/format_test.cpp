@@ -9,6 +9,13 @@ TEST(Format, FillsInNumbersAndPadsTextsByTheirBytes)
     EXPECT_EQ(Format("%s", "100%d", "one too many").View(), "100%d");
 }
 
+TEST(Format, ConvertsANumberAtItsOwnWidth)
+{
+    EXPECT_EQ(Format("%x %X %u %o", -1, -1, -2, -1).View(), "ffffffff FFFFFFFF 4294967294 37777777777");
+    EXPECT_EQ(Format("%x %u", i64{-1}, i64{-2}).View(), "ffffffffffffffff 18446744073709551614");
+    EXPECT_EQ(Format("%hx %x %d %c", -1, u16{0xFFFF}, u32{0xFFFFFFFF}, 'A').View(), "ffff ffff 4294967295 A");
+}
+
 TEST(Format, ShowsAFormatThatDoesNotFitItsArgumentsAsItStands)
 {
     for (const char* format : {"%s", "%d %d", "%d %s %s", "%n", "%f", "%*d", "%2$s", "%999999999d", "%d ends in %"})
