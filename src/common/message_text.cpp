@@ -1,6 +1,7 @@
 #include "common/message_text.h"
 
 #include "common/lookup.h"
+#include "platform/big5.h"
 #include "platform/files.h"
 
 namespace
@@ -29,10 +30,14 @@ void IndexLines()
     }
 }
 
+// A backslash that is the trail byte of a character starts no break.
 void ExpandBreaks(std::string& text)
 {
-    for (size_t at = text.find(WRITTEN_BREAK); at != text.npos; at = text.find(WRITTEN_BREAK, at))
-        text.replace(at, WRITTEN_BREAK.size(), LINE_END);
+    for (size_t at = 0; at < text.size(); at += CharacterSizeAt(text, at))
+    {
+        if (std::string_view(text).substr(at).starts_with(WRITTEN_BREAK))
+            text.replace(at, WRITTEN_BREAK.size(), LINE_END);
+    }
 }
 
 } // namespace

@@ -41,6 +41,15 @@ TEST(MessageText, NumbersTheLinesThatHaveALineEnd)
     EXPECT_FALSE(LoadMessageTexts("Missing.txt"));
 }
 
+TEST(MessageText, TakesNoTrailByteForTheStartOfABreak)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(Load("\xA5\x5Cn \xB3\x5C\\n\r\nlead at the end\xA5\r\n\\nnext\r\n"));
+    EXPECT_EQ(MessageText(1), "\xA5\x5Cn \xB3\x5C\r\n");
+    EXPECT_EQ(MessageText(2), "lead at the end\xA5");
+    EXPECT_EQ(MessageText(3), "\r\nnext");
+}
+
 TEST(MessageText, IgnoresWhatLiesBeyondItsLimits)
 {
     const TempFolder folder;
