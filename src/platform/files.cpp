@@ -14,11 +14,16 @@ namespace
 
 namespace fs = std::filesystem;
 
+constexpr mode_t SHARED_FILE_MODE = 0666; // less the user's umask
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
+constexpr mode_t PERMISSION_BITS = 0777;
+
 class OpenFile
 {
 public:
     // Without O_NONBLOCK a pipe in a file's place would hang the open.
-    OpenFile(const fs::path& file, int flags) : m_descriptor(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666))
+    OpenFile(const fs::path& file, int flags, mode_t mode = SHARED_FILE_MODE)
+        : m_descriptor(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode))
     {
     }
     OpenFile(const OpenFile&) = delete;
@@ -68,6 +73,8 @@ public:
 
     bool Sync() const { return fsync(m_descriptor) == 0; }
 
+    bool SetMode(mode_t mode) const { return m_descriptor >= 0 && fchmod(m_descriptor, mode) == 0; }
+
 private:
     int m_descriptor;
 };
@@ -106,19 +113,40 @@ fs::path FindEntry(const fs::path& folder, std::string_view big5)
     return folder / utf8;
 }
 
-// Empty, which no call accepts, for a path that is none.
+// Empty, which no call accepts, for a path that is none. Names come from data files, the settings and the network,
+// so none leads out of the game folder: an absolute path and a ".." are refused, as the resolver splits the path.
 fs::path Resolve(std::string_view path)
 {
-    if (path.empty() || path.find('\0') != path.npos)
+    if (path.empty() || path.find('\0') != path.npos || path.starts_with('/'))
         return {};
 
-    fs::path resolved = path.starts_with('/') ? "/" : ".";
+    fs::path resolved = ".";
     while (!path.empty())
     {
-        if (const std::string_view name = TakeName(path); !name.empty() && name != ".")
+        const std::string_view name = TakeName(path);
+        if (name == "..")
+            return {};
+        if (!name.empty() && name != ".")
             resolved = FindEntry(resolved, name);
     }
     return resolved;
+}
+
+// The mode that a file replacing this one should have, with the user's umask left to decide for a new one.
+std::optional<mode_t> ModeOf(const fs::path& file)
+{
+    struct stat status = {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & PERMISSION_BITS;
+}
+
+// A rename is on the disk only once its folder is. A file system that cannot sync a folder gives no reason to call
+// the save a failure: the new file is in place.
+void SyncFolderOf(const fs::path& file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 } // namespace
@@ -138,13 +166,22 @@ std::optional<std::vector<u8>> LoadSystemFile(const fs::path& file, size_t maxBy
     return bytes;
 }
 
-bool ReplaceSystemFile(const fs::path& file, std::string_view bytes, Durability durability)
+bool ReplaceSystemFile(const fs::path& file, std::string_view bytes, Durability durability, Privacy privacy)
 {
+    if (!file.has_filename())
+        return false;
+
     const fs::path temporary = file.native() + "." + std::to_string(getpid()) + ".tmp";
-    const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (out.Write(bytes) && (durability == Durability::Cached || out.Sync()) &&
+    const auto oldMode = ModeOf(file);
+    const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC,
+                       privacy == Privacy::OwnerOnly ? PRIVATE_FILE_MODE : SHARED_FILE_MODE);
+    if ((!oldMode || out.SetMode(*oldMode)) && out.Write(bytes) && (durability == Durability::Cached || out.Sync()) &&
         rename(temporary.c_str(), file.c_str()) == 0)
+    {
+        if (durability == Durability::Synced)
+            SyncFolderOf(file);
         return true;
+    }
 
     unlink(temporary.c_str());
     return false;
@@ -170,7 +207,7 @@ std::optional<std::span<u8>> LoadFileInto(std::string_view path, std::span<u8> b
 
 bool SaveFile(std::string_view path, std::string_view bytes)
 {
-    return ReplaceSystemFile(Resolve(path), bytes, Durability::Cached);
+    return ReplaceSystemFile(Resolve(path), bytes, Durability::Cached, Privacy::Shared);
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes)

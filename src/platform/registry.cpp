@@ -199,5 +199,5 @@ bool RegistryKey::Save() const
 
     std::error_code error;
     fs::create_directories(m_file->path.parent_path(), error);
-    return ReplaceSystemFile(m_file->path, text, Durability::Synced);
+    return ReplaceSystemFile(m_file->path, text, Durability::Synced, Privacy::OwnerOnly);
 }

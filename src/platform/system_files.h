@@ -14,8 +14,16 @@ std::optional<std::vector<u8>> LoadSystemFile(const std::filesystem::path& file,
 enum class Durability
 {
     Cached,
-    Synced, // on the disk before it takes the old file's place
+    Synced, // on the disk before it takes the old file's place, and its folder synced afterwards
+};
+
+// For a new file; one that replaces an old file has the old one's mode.
+enum class Privacy
+{
+    Shared,    // as the user's umask has it
+    OwnerOnly, // 0600
 };
 
 // Whatever happens, the file is afterwards either the old one or the whole new one.
-bool ReplaceSystemFile(const std::filesystem::path& file, std::string_view bytes, Durability durability);
+bool ReplaceSystemFile(const std::filesystem::path& file, std::string_view bytes, Durability durability,
+                       Privacy privacy);

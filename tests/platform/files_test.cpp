@@ -77,6 +77,42 @@ TEST(Files, WritesReachTheExistingNameAndAFailedOneLeavesNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
+TEST(Files, NoNameLeadsOutOfTheGameFolder)
+{
+    const TempFolder folder;
+    WriteText("outside.txt", "outside");
+    WriteText("game/Data/a.txt", "inside");
+    WriteText("game/功../a.txt", "a name that ends in dots");
+    std::filesystem::current_path("game");
+
+    const std::string absolute = folder.Path() / "outside.txt";
+    for (const std::string_view path : std::initializer_list<std::string_view>{
+             "..\\outside.txt", "Data\\..\\..\\outside.txt", "Data/../../outside.txt", ".\\Data\\..\\a.txt",
+             "..\\new.txt", std::string_view(absolute)})
+    {
+        EXPECT_EQ(Load(path), std::nullopt) << path;
+        EXPECT_EQ(FileSize(path), std::nullopt) << path;
+        EXPECT_FALSE(SaveFile(path, "overwritten")) << path;
+        EXPECT_FALSE(AppendToFile(path, "appended")) << path;
+    }
+    EXPECT_FALSE(MakeFolder("..\\made"));
+    EXPECT_FALSE(RenameFile("Data\\a.txt", "..\\moved.txt"));
+    EXPECT_EQ(ReadText(absolute), "outside");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+
+    EXPECT_EQ(Load(".\\Data\\a.txt"), "inside");
+    EXPECT_EQ(Load("\xA5\x5C..\\A.txt"), "a name that ends in dots");
+}
+
+TEST(Files, AReplacedFileKeepsItsMode)
+{
+    const TempFolder folder;
+    WriteText("Error.Log", "old");
+    chmod("Error.Log", 0640);
+    ASSERT_TRUE(SaveFile("Error.Log", "new"));
+    EXPECT_EQ(std::filesystem::status("Error.Log").permissions(), std::filesystem::perms(0640));
+}
+
 TEST(Profile, ReadsTheFirstOfEqualKeysWithoutBlanksAndQuotes)
 {
     const TempFolder folder;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -12,6 +14,11 @@ using namespace std::string_view_literals;
 
 namespace
 {
+
+namespace fs = std::filesystem;
+
+// What this program synced, in order.
+std::vector<fs::path> g_synced;
 
 bool SaveText(std::initializer_list<std::string_view> path, std::string_view text)
 {
@@ -30,6 +37,14 @@ void SetVariable(const char* name, const char* value)
 }
 
 } // namespace
+
+// Watches every sync and passes it on.
+extern "C" int fsync(int descriptor)
+{
+    std::error_code error;
+    g_synced.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error));
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 TEST(Registry, AnyBytesSurviveAsNamesAndValuesAndTouchOnlyTheirOwnKey)
 {
@@ -137,4 +152,18 @@ TEST(Registry, TheClientsOwnVariableNamesTheSettingsFolderAndOtherwiseTheUsersIs
         // The desktop's folder gets nothing that was meant for the client's own.
         EXPECT_EQ(std::filesystem::exists(desktop), c.file.starts_with(desktop)) << c.file;
     }
+}
+
+TEST(Registry, ASaveKeepsTheModeOfTheFileAndSyncsItsFolder)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(SaveText({"Game"}, "account"));
+    EXPECT_EQ(fs::status(folder.SettingsFile()).permissions(), fs::perms(0600));
+
+    fs::permissions(folder.SettingsFile(), fs::perms(0640));
+    g_synced.clear();
+    ASSERT_TRUE(SaveText({"Game"}, "another"));
+    EXPECT_EQ(fs::status(folder.SettingsFile()).permissions(), fs::perms(0640));
+    ASSERT_EQ(g_synced.size(), 2u);
+    EXPECT_EQ(g_synced.back(), fs::canonical(folder.SettingsFile().parent_path()));
 }
