@@ -1,9 +1,12 @@
 #include "common/options.h"
 #include "fight_test.h"
 #include "render/draw_lists.h"
+#include "sample/server/visit.h"
 #include "sample/writers/sprite_set.h"
+#include "world/actors/cast_markers.h"
 #include "world/effects/skill_effects.h"
 #include "world/zone/atmosphere.h"
+#include "world/zone/zone.h"
 
 using sample::Hit;
 using sample::OWN_ID;
@@ -130,6 +133,41 @@ TEST_F(SkillEffects, EffectsOutliveTheirActors)
     UpdateSkillEffects();
     ClearActors();
     EXPECT_EQ(RunToEnd(), NEVER);
+}
+
+// The new zone's first actor after the own one takes the slot that the first slime had.
+TEST_F(SkillEffects, NothingOfTheZoneLeftLandsOnTheNext)
+{
+    constexpr int KEEPER = 40;
+    constexpr int AT_MONSTER = 2;
+    for (const int skill : {43, 44, 50, 57})
+        Cast(skill, 3, both);
+    Receive(sample::BeginsCast(OWN_ID, AT_MONSTER, SLIME, here, 0, 1, 500));
+    RunFrames(3);
+    ASSERT_FALSE(CastMarkers().empty());
+    const int slimeSlot = SlotOf(Slime());
+
+    server.silent = true;
+    Receive(sample::ChangeMap(sample::ZoneNumber(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_WORLD_RELOAD_WAIT);
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    const sample::Spot there{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
+    Receive(sample::NpcAppears({.id = KEEPER, .name = "Keeper", .at = there + sample::Spot{6, 0}}));
+    const Actor& keeper = *FindActor(KEEPER);
+    ASSERT_EQ(SlotOf(keeper), slimeSlot);
+
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        RunFrames();
+        ASSERT_NE(keeper.m_iAction, ACTION_HURT) << frame;
+        ASSERT_TRUE(g_aEffectDrawList.Empty()) << frame;
+        ASSERT_TRUE(CastMarkers().empty()) << frame;
+    }
+    EXPECT_EQ(NumberCount(), 0);
+    EXPECT_EQ(g_SceneMaterial, g_ZoneMaterial);
 }
 
 TEST_F(SkillEffects, AFullPoolDropsTheRestOfASkillAndNothingElse)

@@ -71,6 +71,7 @@ void UnloadZone()
     ClearActors();
     ClearGroundItems();
     ClearProjectiles();
+    ClearSkillEffects();
     g_nMiniMapPoints = 0;
 }
 

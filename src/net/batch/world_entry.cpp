@@ -259,6 +259,8 @@ bool OnChangeMap(ByteReader& body)
     {
         g_SavedOwnActor = *own;
         g_wSavedOwnId = g_wOwnId;
+        // Its target and its ground point are the zone's that is left.
+        EndCast(g_SavedOwnActor);
     }
     g_wOwnId = NO_ID;
     g_wOwnSlot = NO_SLOT;

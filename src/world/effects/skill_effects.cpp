@@ -126,6 +126,12 @@ void UpdateSkillEffects()
     StepSceneDim();
 }
 
+void ClearSkillEffects()
+{
+    g_aSkillEffects.fill({});
+    g_aEffectDrawList.Clear();
+}
+
 void ResetSceneDim()
 {
     g_bSceneDimRequest = false;

@@ -53,6 +53,9 @@ void SpawnLogoutEffect(const Vec3& point);
 // Runs every instance for one frame, fills the effect draw list and dims the scene material.
 void UpdateSkillEffects();
 
+// Ends every instance without showing its hits: at a world load, whose actor slots and ground are another zone's.
+void ClearSkillEffects();
+
 // Set by every running effect that darkens the scene; the world frame clears it before the updates.
 inline bool g_bSceneDimRequest = false;
 inline float g_fSceneDim = 1;
