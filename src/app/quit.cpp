@@ -26,6 +26,12 @@ void SaveWorldSettings()
     SavePanelLayout();
 }
 
+void LeaveWorld()
+{
+    SaveWorldSettings();
+    g_bWorldEntered = false;
+}
+
 void RequestQuit()
 {
     if (g_iClientPhase == PHASE_EXIT)

@@ -302,6 +302,12 @@ TEST_F(Flow, AMapChangeKeepsTheOwnValuesAndAsksAgainUntilAnswered)
     RunFrames(2);
     EXPECT_EQ(g_iClientScreen, SCREEN_WORLD_RELOAD_WAIT);
     EXPECT_EQ(SentTypes(), std::vector<u32>{sample::REENTER_WORLD});
+
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    EXPECT_EQ(SentTypes(), std::vector<u32>{sample::WORLD_ENTERED});
+    EXPECT_EQ(g_iMoney, 4321);
 }
 
 TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)

@@ -6,6 +6,7 @@
 #include "app/flow/scene.h"
 #include "app/flow/world_entry.h"
 #include "app/input/text_input.h"
+#include "app/quit.h"
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "net/connection.h"
@@ -22,6 +23,7 @@ void OnConnectionLost()
     StopMusic();
     ClearTextInput(TEXT_INPUT_PASSWORD);
     g_szMessageBoxText = DisconnectReason();
+    LeaveWorld();
     GoToScreen(PHASE_CHARACTER, SCREEN_CHAR_MESSAGE);
     SetUpFrontEndScene();
 }
@@ -44,6 +46,7 @@ void GiveUp()
     CloseGameConnection();
     g_wOwnId = NO_ID;
     g_wOwnSlot = NO_SLOT;
+    LeaveWorld();
     GoToScreen(PHASE_LOGIN, SCREEN_LOGIN_INIT);
 }
 
@@ -76,6 +79,20 @@ void KeepAsking(int partCount)
     }
 }
 
+// The largest own values that a re-entry may bring back. Beyond them the answer is taken for a garbled one, and the
+// own actor is asked for again.
+constexpr int MAX_ZONE = 33;
+constexpr float MAX_POSITION = 1000;
+constexpr int MAX_ATTACK_SPEED = 1000;
+constexpr int MAX_STATE_VALUE = 5000; // state values 1, 3, 5, 6 and 7
+constexpr int MAX_STATE_SHARE = 100;  // state values 2 and 4
+constexpr int MAX_STAT_TOTAL = 299;
+constexpr int MAX_STAT_BASE = 99;
+constexpr int MAX_GAUGE = 9999; // HP, MP and ST, and their maxima
+constexpr int MAX_SERVER_VALUE = 30;
+constexpr int MAX_SKILL_CAPACITY = 30;
+constexpr int MAX_EXPERIENCE = 49'999'999;
+
 bool NoneAbove(int limit, std::initializer_list<int> values)
 {
     return std::max(values) <= limit;
@@ -83,15 +100,16 @@ bool NoneAbove(int limit, std::initializer_list<int> values)
 
 bool AreOwnValuesPlausible(const Actor& own)
 {
-    constexpr float MAX_POSITION = 1000;
-    return own.m_iZone <= 33 && own.m_vPos.x <= MAX_POSITION && own.m_vPos.y <= MAX_POSITION &&
-           own.m_iAttackSpeed <= 1000 && g_iMoney < MAX_MONEY &&
-           NoneAbove(5000, {g_iStateValue1, g_iStateValue3, g_iStateValue5, g_iStateValue6, g_iStateValue7}) &&
-           NoneAbove(100, {g_iStateValue2, g_iStateValue4}) &&
-           NoneAbove(299, {g_iStat1Total, g_iStat2Total, g_iStat3Total, g_iStat4Total}) &&
-           NoneAbove(99, {g_iStat1Base, g_iStat2Base, g_iStat3Base, g_iStat4Base}) &&
-           NoneAbove(9999, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
-           NoneAbove(30, {g_iOwnServerValue, g_nSkillCapacity}) && NoneAbove(49'999'999, {own.m_iExp, own.m_iExpNext});
+    return own.m_iZone <= MAX_ZONE && own.m_vPos.x <= MAX_POSITION && own.m_vPos.y <= MAX_POSITION &&
+           own.m_iAttackSpeed <= MAX_ATTACK_SPEED && g_iMoney < MAX_MONEY &&
+           NoneAbove(MAX_STATE_VALUE,
+                     {g_iStateValue1, g_iStateValue3, g_iStateValue5, g_iStateValue6, g_iStateValue7}) &&
+           NoneAbove(MAX_STATE_SHARE, {g_iStateValue2, g_iStateValue4}) &&
+           NoneAbove(MAX_STAT_TOTAL, {g_iStat1Total, g_iStat2Total, g_iStat3Total, g_iStat4Total}) &&
+           NoneAbove(MAX_STAT_BASE, {g_iStat1Base, g_iStat2Base, g_iStat3Base, g_iStat4Base}) &&
+           NoneAbove(MAX_GAUGE, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
+           g_iOwnServerValue <= MAX_SERVER_VALUE && g_nSkillCapacity <= MAX_SKILL_CAPACITY &&
+           NoneAbove(MAX_EXPERIENCE, {own.m_iExp, own.m_iExpNext});
 }
 
 void WaitForWorldData()
@@ -103,10 +121,17 @@ void WaitForWorldData()
         KeepAsking(WORLD_PART_COUNT);
 }
 
+// A re-entry answers for the own actor alone: the other parts are still those of the first load, also when a retry
+// has asked for the own actor again.
+bool IsOwnActorBack()
+{
+    return g_wOwnId != NO_ID && (g_bWorldLoaded || g_aiWorldPartState[WORLD_PART_OWN_ACTOR] == PART_RECEIVED);
+}
+
 void WaitForOwnActor()
 {
     CreepAndDrawBar();
-    if (g_wOwnId == NO_ID || !(g_bWorldLoaded || HasAllParts()))
+    if (!IsOwnActorBack())
         return KeepAsking(1);
     if (const Actor* own = OwnActor(); own && AreOwnValuesPlausible(*own))
         return EnterWorld();

@@ -12,7 +12,7 @@ void RunExitPhase()
         return;
     StopMusic();
     ShutdownWinsock();
-    SaveWorldSettings();
+    LeaveWorld();
     SaveLoginSettings();
     PostWindowMessage({.type = MessageType::Destroy});
     g_iClientScreen = SCREEN_QUIT_DONE;

@@ -28,6 +28,7 @@ void OnConnectionLost()
     g_bWorldLoaded = false;
     StopMusic();
     ClearTextInput(TEXT_INPUT_PASSWORD);
+    LeaveWorld();
     GoToScreen(PHASE_LOGIN, SCREEN_LOGIN_INIT);
 }
 
@@ -60,6 +61,7 @@ void FadeOut()
     StopMusic();
     g_wOwnId = NO_ID;
     g_fLoadProgress = g_fLoadProgressTarget = 0;
+    LeaveWorld();
     GoToScreen(PHASE_LOGIN, SCREEN_SERVER_RECONNECT);
     SleepMs(RECONNECT_PAUSE_MS);
 }

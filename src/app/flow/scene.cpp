@@ -3,7 +3,6 @@
 #include "app/audio/music.h"
 #include "app/flow/flow.h"
 #include "app/input/keyboard.h"
-#include "app/quit.h"
 #include "render/camera.h"
 #include "render/images.h"
 #include "render/particle_system.h"
@@ -64,9 +63,6 @@ void SetUpLogoScene()
 
 void SetUpFrontEndScene()
 {
-    SaveWorldSettings();
-    g_bWorldEntered = false;
-
     BeginMenuScene();
     ResetChatLog();
     g_iBackgroundTexture = LoadScreenTexture("LoginBG");

@@ -7,7 +7,6 @@
 
 void SetUpLogoScene();
 
-// Leaves the world, if one was entered, with its settings saved.
 void SetUpFrontEndScene();
 
 void SetUpLoadingStates();

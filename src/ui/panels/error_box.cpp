@@ -1,6 +1,7 @@
 // Tells why the stay in the world has ended, and leads back to the login screen.
 #include "app/flow/flow.h"
 #include "app/input/text_input.h"
+#include "app/quit.h"
 #include "net/connection.h"
 #include "render/screen_fade.h"
 #include "ui/layouts.h"
@@ -24,5 +25,6 @@ void OnClickErrorMessagePanel()
     g_pScreenFade->Capture();
     g_bWorldLoaded = false;
     ClearTextInput(TEXT_INPUT_PASSWORD);
+    LeaveWorld();
     GoToScreen(PHASE_LOGIN, SCREEN_LOGIN_INIT);
 }
