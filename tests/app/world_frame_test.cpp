@@ -54,16 +54,25 @@ TEST_F(WorldFrame, SlowFramesCountTheirTicksAndCarryTheRest)
     }
 }
 
+// However long the frames were fast before, skipping starts with the first slow one.
 TEST_F(WorldFrame, FrameSkippingAtHalfSpeedRunsEveryFifthCycle)
 {
     g_bFrameSkip = true;
-    g_iFrameCycle = 179;
-    for (int frame = 0; frame < 15; ++frame)
+    for (const int fastFrames : {0, 100})
     {
-        g_fFramesPerSecond = 30;
-        RunWorldFrame();
+        for (int frame = 0; frame < fastFrames; ++frame)
+        {
+            g_fFramesPerSecond = 60;
+            RunWorldFrame();
+        }
+        g_iFrameCycle = 179;
+        for (int frame = 0; frame < 15; ++frame)
+        {
+            g_fFramesPerSecond = 30;
+            RunWorldFrame();
+        }
+        EXPECT_EQ(g_iFrameCycle, 1) << fastFrames;
     }
-    EXPECT_EQ(g_iFrameCycle, 1);
 }
 
 TEST_F(WorldFrame, AFigureTurnsThroughEightViews)

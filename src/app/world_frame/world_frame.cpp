@@ -58,15 +58,19 @@ void MeasureFrameTicks()
     g_fTickCarry = ticks - g_fFrameTicks;
 }
 
-// On a slow machine, and only at the player's wish, particles and periodic effects run on every n-th frame.
+// On a slow machine, and only at the player's wish, particles and periodic effects run on every n-th frame. Fast
+// frames owe nothing, so that skipping starts with the first slow frame however long the fast ones went on.
 bool SkipsThisFrame()
 {
     if (!g_bFrameSkip)
         return false;
-    ++g_iFrameSkipCounter;
     const float speed = g_fFramesPerSecond * SECONDS_PER_TICK;
     if (speed > SKIP_BELOW_SPEED)
+    {
+        g_iFrameSkipCounter = 0;
         return false;
+    }
+    ++g_iFrameSkipCounter;
 
     const u32 period = Truncate(10 - 10 * speed);
     if (g_iFrameSkipCounter < period)
