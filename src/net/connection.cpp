@@ -62,8 +62,10 @@ void CloseInGoodOrder()
     DropSocket();
 }
 
-// Returns how many bytes the socket took. A failure is borne for as long as the server may merely be slow.
-size_t Send(std::span<const u8> bytes)
+// Returns how many bytes the socket took. A failure is borne for as long as the server may merely be slow; after
+// that, and whenever the socket takes nothing, the connection is dropped, and with it the queue and the unsent rest of
+// the last frame: after a drop, nothing is queued, nothing is unsent and the count is 0.
+size_t SendOrDropConnection(std::span<const u8> bytes)
 {
     const Transfer sent = SendBytes(g_hSocket, bytes);
     const bool failed = sent.error != SOCKET_OK && sent.error != SOCKET_WOULD_BLOCK;
@@ -79,7 +81,7 @@ void SendRestOfFrame()
 {
     if (g_unsent.empty())
         return;
-    const size_t sent = Send(g_unsent);
+    const size_t sent = SendOrDropConnection(g_unsent);
     g_unsent = g_unsent.subspan(sent);
 }
 
@@ -305,7 +307,7 @@ void FlushSendQueue()
     const auto salt = static_cast<u8>(RandomBelow(256));
     const auto frame =
         EncodeFrame(g_pFrameBuffer, std::span(g_pSendQueue).first(g_nSendQueueBytes), CurrentFraming(), salt);
-    if (const size_t sent = Send(frame); sent > 0)
+    if (const size_t sent = SendOrDropConnection(frame); sent > 0)
     {
         g_unsent = frame.subspan(sent);
         g_nSendQueueBytes = 0;

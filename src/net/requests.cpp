@@ -37,8 +37,8 @@ ByteWriter OwnRequest(RequestType type)
     return RequestHeader(type).U16(g_wOwnId);
 }
 
-// False when the player is in no state to ask anything.
-bool Send(const ByteWriter& request)
+// Queues the request for the next flush; false, with nothing queued, when the player is in no state to ask anything.
+bool QueueRequest(const ByteWriter& request)
 {
     // A logout still withdraws from open dealings.
     const bool inWorld = g_iClientScreen == SCREEN_IN_WORLD || g_iClientScreen == SCREEN_LOGOUT;
@@ -50,7 +50,7 @@ bool Send(const ByteWriter& request)
 
 void SendWithSound(const ByteWriter& request, int sound = SOUND_CLICK)
 {
-    if (Send(request))
+    if (QueueRequest(request))
         PlaySoundEffect(sound);
 }
 
@@ -58,14 +58,14 @@ void SendWithSound(const ByteWriter& request, int sound = SOUND_CLICK)
 void SendChoice(RequestType type, int choice)
 {
     if (static_cast<u16>(choice) != NO_ID)
-        Send(OwnRequest(type).U16(choice));
+        QueueRequest(OwnRequest(type).U16(choice));
 }
 
 void SendActionOnPicked(RequestType type, PickKind kind)
 {
     if (g_iPickKind != kind || g_iPickIndex >= NO_PICK || g_iPickId >= NO_PICK)
         return;
-    if (Send(OwnRequest(type).U16(g_iPickId)))
+    if (QueueRequest(OwnRequest(type).U16(g_iPickId)))
     {
         g_iActionTargetSlot = g_iPickIndex;
         g_iActionTargetKind = kind;
@@ -74,7 +74,7 @@ void SendActionOnPicked(RequestType type, PickKind kind)
 
 void SendAimed(const ByteWriter& request)
 {
-    if (Send(request))
+    if (QueueRequest(request))
     {
         EndTargeting();
         g_wTargetingSkillId = 0;
@@ -99,7 +99,7 @@ bool SendComposite(RequestType type)
     ByteWriter request = OwnRequest(type).U16(g_wCompositeItemSlot);
     for (const bool chosen : g_abCompositeSelect)
         request.U8(chosen);
-    return g_wCompositeItemSlot != NO_ID && Send(request);
+    return g_wCompositeItemSlot != NO_ID && QueueRequest(request);
 }
 
 // Unless the basket is empty, the server gets the whole list back with its quantities.
@@ -120,7 +120,7 @@ bool IsOwnShopRowForSale(int row)
 void SendAsGuildMember(RequestType type)
 {
     if (g_Guild.memberCount != 0)
-        Send(RequestHeader(type));
+        QueueRequest(RequestHeader(type));
 }
 
 bool LeadsGuild()
@@ -135,7 +135,7 @@ void SendMoveTo()
     const int x = Truncate(g_fPickCellX);
     const int y = Truncate(g_fPickCellY);
     if (g_bGroundPicked && x <= g_nBlockColumns && y <= g_nBlockRows)
-        Send(OwnRequest(REQ_MOVE).U16(x).U16(y).Zeros(2));
+        QueueRequest(OwnRequest(REQ_MOVE).U16(x).U16(y).Zeros(2));
 }
 
 void SendFaceDirection()
@@ -144,7 +144,7 @@ void SendFaceDirection()
     if (!g_bGroundPicked || !own)
         return;
     const float heading = GetVectorAngle2D(g_fPickCellX - own->m_vPos.x, g_fPickCellY - own->m_vPos.y);
-    Send(OwnRequest(REQ_FACE).U16(Truncate(heading * 1000)));
+    QueueRequest(OwnRequest(REQ_FACE).U16(Truncate(heading * 1000)));
 }
 
 void SendPickUpItem()
@@ -164,12 +164,12 @@ void SendAttackMonster()
 
 bool SendChat(std::string_view text)
 {
-    return Send(OwnRequest(REQ_CHAT).U16(static_cast<u32>(text.size())).Text(text, text.size()));
+    return QueueRequest(OwnRequest(REQ_CHAT).U16(static_cast<u32>(text.size())).Text(text, text.size()));
 }
 
 void SendSetTitle()
 {
-    if (Send(RequestHeader(REQ_SET_TITLE).U32(g_wOwnId).Text(GetTextInput(TEXT_INPUT_STATE_FIELD), 16)))
+    if (QueueRequest(RequestHeader(REQ_SET_TITLE).U32(g_wOwnId).Text(GetTextInput(TEXT_INPUT_STATE_FIELD), 16)))
     {
         SelectTextInput(TEXT_INPUT_CHAT);
         PlaySoundEffect(SOUND_CLICK);
@@ -181,7 +181,7 @@ void SendEmotion(int emotion)
     constexpr int LAST_EMOTION = 24;
 
     if (emotion >= 0 && emotion <= LAST_EMOTION)
-        Send(OwnRequest(REQ_EMOTION).U16(emotion));
+        QueueRequest(OwnRequest(REQ_EMOTION).U16(emotion));
 }
 
 void SendRaiseStat(int stat)
@@ -198,12 +198,12 @@ void SendRaiseSkill(int skillRow)
 
 void SendRespawnRequest()
 {
-    Send(RequestHeader(REQ_RESPAWN));
+    QueueRequest(RequestHeader(REQ_RESPAWN));
 }
 
 void SendInsertKeyRequest()
 {
-    Send(RequestHeader(REQ_INSERT_KEY));
+    QueueRequest(RequestHeader(REQ_INSERT_KEY));
 }
 
 void SendUseSkill(int targetKind, int targetId, int skillId, int level, int x, int y)
@@ -227,13 +227,13 @@ void SendUseItem(int inventoryIndex)
 
 void SendItemDescRequest(int panel, int slot)
 {
-    if (Send(OwnRequest(REQ_ITEM_DESC).U16(panel).U32(slot)))
+    if (QueueRequest(OwnRequest(REQ_ITEM_DESC).U16(panel).U32(slot)))
         ClearItemDescription();
 }
 
 void SendItemMove(int fromPanel, int fromSlot, int toPanel, int toSlot, int amount)
 {
-    if (Send(OwnRequest(REQ_MOVE_ITEM).U16(fromPanel).U16(fromSlot).U16(toPanel).U16(toSlot).U16(amount)))
+    if (QueueRequest(OwnRequest(REQ_MOVE_ITEM).U16(fromPanel).U16(fromSlot).U16(toPanel).U16(toSlot).U16(amount)))
     {
         ClosePanel(CnltAskDragAmount);
         SelectUsualTextInput();
@@ -242,12 +242,12 @@ void SendItemMove(int fromPanel, int fromSlot, int toPanel, int toSlot, int amou
 
 void SendBankListRequest()
 {
-    Send(RequestHeader(REQ_BANK_LIST));
+    QueueRequest(RequestHeader(REQ_BANK_LIST));
 }
 
 void SendBankRequest131()
 {
-    Send(RequestHeader(REQ_BANK_131));
+    QueueRequest(RequestHeader(REQ_BANK_131));
 }
 
 void SendCompositeRequest123()
@@ -295,17 +295,17 @@ void SendPersonalShopOpen()
         request.U8(IsOwnShopRowForSale(row) ? g_aiOwnShopSlot[row] : NO_GOODS);
     for (int row = 0; row < OWN_SHOP_ROWS; ++row)
         request.U32(IsOwnShopRowForSale(row) ? g_aiOwnShopPrice[row] : 0);
-    Send(request);
+    QueueRequest(request);
 }
 
 void SendPersonalShopClose()
 {
-    Send(RequestHeader(REQ_PERSONAL_SHOP_CLOSE));
+    QueueRequest(RequestHeader(REQ_PERSONAL_SHOP_CLOSE));
 }
 
 void SendPersonalShopView(int playerId)
 {
-    Send(OwnRequest(REQ_PERSONAL_SHOP_VIEW).U16(playerId));
+    QueueRequest(OwnRequest(REQ_PERSONAL_SHOP_VIEW).U16(playerId));
 }
 
 void SendPersonalShopBasket()
@@ -315,7 +315,7 @@ void SendPersonalShopBasket()
 
 void SendPersonalShopItemDescRequest(int row)
 {
-    if (Send(OwnRequest(REQ_PERSONAL_SHOP_ITEM_DESC).U16(g_iShopSellerId).U32(row)))
+    if (QueueRequest(OwnRequest(REQ_PERSONAL_SHOP_ITEM_DESC).U16(g_iShopSellerId).U32(row)))
         ClearItemDescription();
 }
 
@@ -326,7 +326,7 @@ void SendTradeInvite(int playerId)
 
 void SendTradeInviteAnswer(bool accept)
 {
-    Send(OwnRequest(REQ_TRADE_INVITE_ANSWER).U16(accept));
+    QueueRequest(OwnRequest(REQ_TRADE_INVITE_ANSWER).U16(accept));
 }
 
 void SendTradeOffer()
@@ -338,7 +338,7 @@ void SendTradeOffer()
     request.Zeros(2);
     for (const InventorySlot& cell : g_aTradeOffer)
         request.U8(cell.count);
-    if (Send(request.Zeros(1)))
+    if (QueueRequest(request.Zeros(1)))
     {
         g_iTradeMoney = money;
         g_iTradeState = TRADE_OFFERED;
@@ -348,7 +348,7 @@ void SendTradeOffer()
 
 void SendTradeConfirm()
 {
-    if (Send(RequestHeader(REQ_TRADE_CONFIRM)))
+    if (QueueRequest(RequestHeader(REQ_TRADE_CONFIRM)))
     {
         g_iTradeState = TRADE_CONFIRMED;
         SelectTextInput(TEXT_INPUT_CHAT);
@@ -357,7 +357,7 @@ void SendTradeConfirm()
 
 void SendTradeCancel()
 {
-    if (Send(RequestHeader(REQ_TRADE_CANCEL)))
+    if (QueueRequest(RequestHeader(REQ_TRADE_CANCEL)))
         SelectTextInput(TEXT_INPUT_CHAT);
 }
 
@@ -368,22 +368,22 @@ void SendPartyInvite(int playerId)
 
 void SendPartyInviteAnswer(bool accept)
 {
-    Send(OwnRequest(REQ_PARTY_INVITE_ANSWER).U16(accept));
+    QueueRequest(OwnRequest(REQ_PARTY_INVITE_ANSWER).U16(accept));
 }
 
 void SendPtBattleInviteAnswer(bool accept)
 {
-    Send(OwnRequest(REQ_PT_BATTLE_INVITE_ANSWER).U16(accept));
+    QueueRequest(OwnRequest(REQ_PT_BATTLE_INVITE_ANSWER).U16(accept));
 }
 
 void SendPartyOption1()
 {
-    Send(RequestHeader(REQ_PARTY_OPTION_1));
+    QueueRequest(RequestHeader(REQ_PARTY_OPTION_1));
 }
 
 void SendPartyOption2()
 {
-    Send(RequestHeader(REQ_PARTY_OPTION_2));
+    QueueRequest(RequestHeader(REQ_PARTY_OPTION_2));
 }
 
 void SendPartyMemberCommand(int member)
@@ -400,7 +400,7 @@ void SendFriendInviteChat()
 
 void SendFriendCommand137()
 {
-    if (Send(RequestHeader(REQ_FRIEND_137)))
+    if (QueueRequest(RequestHeader(REQ_FRIEND_137)))
         g_iSelectedFriend = -1;
 }
 
@@ -409,7 +409,7 @@ void SendRemoveFriend()
     if (g_iSelectedFriend < 0 || g_iSelectedFriend >= g_nFriends)
         return;
     const auto rest = std::span(g_aFriend).first(g_nFriends).subspan(g_iSelectedFriend);
-    if (!Send(OwnRequest(REQ_REMOVE_FRIEND).Zeros(2).U32(rest.front().firstId).U32(rest.front().secondId)))
+    if (!QueueRequest(OwnRequest(REQ_REMOVE_FRIEND).Zeros(2).U32(rest.front().firstId).U32(rest.front().secondId)))
         return;
 
     std::shift_left(rest.begin(), rest.end(), 1);
@@ -425,7 +425,7 @@ void SendGuildInvite(int playerId)
 
 void SendGuildInviteAnswer(bool accept)
 {
-    Send(OwnRequest(REQ_GUILD_INVITE_ANSWER).U16(accept));
+    QueueRequest(OwnRequest(REQ_GUILD_INVITE_ANSWER).U16(accept));
 }
 
 void SendGuildRequest140(int member)
@@ -458,5 +458,5 @@ void SendGuildRequest144(int member)
 void SendGuildRequest145()
 {
     if (LeadsGuild())
-        Send(RequestHeader(REQ_GUILD_145));
+        QueueRequest(RequestHeader(REQ_GUILD_145));
 }
