@@ -17,12 +17,15 @@
 #include "ui/chat.h"
 #include "ui/short_cuts.h"
 
+#include <charconv>
+
 namespace
 {
 
 constexpr int TEXT_CAPTION = 1;
 constexpr std::string_view g_szIniFileName = "IPData.ini";
 constexpr int MAX_ITEM_ID = 0xFFFF;
+constexpr int MAX_PORT = 0xFFFF;
 
 // What the player wants, whatever low-performance mode has made of it.
 bool g_particlesChosen = true;
@@ -53,6 +56,18 @@ void LoadOptions()
     g_bEnableWave = ReadSwitch(key, "EnableWave", true) && !g_bEnableLowPerformance;
 }
 
+// The value's leading decimal digits, when they make a number in 1..65535.
+std::optional<u16> ParsePort(std::string_view value)
+{
+    const std::string_view digits = value.substr(0, value.find_first_not_of("0123456789"));
+    int port = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec != std::errc() || port < 1 ||
+        port > MAX_PORT)
+        return std::nullopt;
+    return static_cast<u16>(port);
+}
+
+// A row without a usable port gets no address either, so that no connection is tried on a port it never named.
 void LoadLoginServers()
 {
     const Profile profile = OpenServerProfile();
@@ -60,8 +75,13 @@ void LoadLoginServers()
     {
         const auto section = Format("LoginServer%d", row + 1);
         g_aszLoginServerIp[row] = std::string_view(profile.Read(section, "ServerIP"));
-        g_aiLoginServerPort[row] =
-            static_cast<u16>(ParseLeadingNumber(profile.Read(section, "ServerPort")).value_or(0));
+        const std::optional<u16> port = ParsePort(profile.Read(section, "ServerPort"));
+        g_aiLoginServerPort[row] = port.value_or(0);
+        if (!port && !g_aszLoginServerIp[row].Empty())
+        {
+            WriteErrorLog(Format("IPData.ini: %s has no ServerPort in 1..65535", section));
+            g_aszLoginServerIp[row].Clear();
+        }
     }
 }
 
@@ -114,12 +134,12 @@ bool LoadConfiguration()
     g_szCaption = MessageText(TEXT_CAPTION);
     g_bEnableSound = g_bEnableMusic = g_bSoundDevice = g_bMusicDevice = true;
     LoadOptions();
-    LoadLoginServers();
     return true;
 }
 
 void LoadProtocolSettings()
 {
+    LoadLoginServers();
     const Profile profile = OpenServerProfile();
     g_Protocol = {};
     ReadProtocolWord(profile, "LoginKey", g_Protocol.loginKey);

@@ -36,10 +36,11 @@ inline FixedText<21> g_szAccount;
 inline FixedText<11> g_szPassword; // never stored, never logged
 inline bool g_bKeepLoginId = false;
 
-// The message texts, the stored options and the login servers. False when there are no message texts.
+// The message texts and the stored options. False when there are no message texts.
 bool LoadConfiguration();
 
-// The protocol words and the web address. A wrong one is logged, so the error log must be ready.
+// What IPData.ini holds: the login servers, the protocol words and the web address. A wrong value is logged, so the
+// error log must be ready.
 void LoadProtocolSettings();
 
 // Switches the particles as the player asked; unlike what low-performance mode forces, this is saved.

@@ -46,7 +46,29 @@ TEST_F(Config, ReadsTheLoginServersAndReplacesOnlyProtocolWordsOfTheRightLength)
     EXPECT_EQ(g_Protocol.loginKey.View(), "abcde");
     EXPECT_EQ(g_Protocol.gameKey.View(), ProtocolSettings().gameKey.View());
     EXPECT_EQ(g_szWebAddress.View(), "https://example.org/");
-    EXPECT_EQ(folder.LoggedLines(), std::vector<std::string>{"IPData.ini: GameKey must have 6 letters"});
+    EXPECT_EQ(folder.LoggedLines(), (std::vector<std::string>{"IPData.ini: LoginServer3 has no ServerPort in 1..65535",
+                                                              "IPData.ini: GameKey must have 6 letters"}));
+}
+
+TEST_F(Config, APortOutsideItsRangeLeavesItsServerWithoutAnAddress)
+{
+    for (const auto& [value, port] : {std::pair{"65535", 65535},
+                                      {"1", 1},
+                                      {"-1", 0},
+                                      {"70000", 0},
+                                      {"65536", 0},
+                                      {"+4000", 0},
+                                      {"0", 0},
+                                      {"99999999999", 0}})
+    {
+        WriteText("IPData.ini", std::string("[LoginServer1]\r\nServerIP=10.0.0.1\r\nServerPort=") + value + "\r\n");
+        Restart();
+        ResetErrorLog("Error.Log");
+        LoadProtocolSettings();
+        EXPECT_EQ(g_aiLoginServerPort[0], port) << value;
+        EXPECT_EQ(g_aszLoginServerIp[0].Empty(), port == 0) << value;
+        EXPECT_EQ(folder.LoggedLines().size(), port == 0 ? 1 : 0) << value;
+    }
 }
 
 TEST_F(Config, WhatLowPerformanceModeForcesIsNotSavedButAChoiceIs)
