@@ -3,6 +3,7 @@
 
 #include "platform/types.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ struct ImeReport
     int pageSize = 0; // 0 when the input method names none
 };
 
-// Asks the input method to show its own windows beside the text line at this pixel of the picture.
-void PlaceInputMethodWindow(Point line);
+// Asks the input method to show its own windows beside this box of the picture, the one that the composition is drawn
+// in, so that they cover none of it. The input method keeps them on the screen.
+void PlaceInputMethodWindow(const Rect& box);
+
+// What the input method was last given to stand beside, in window pixels. Nothing before the first request.
+std::optional<Rect> InputMethodArea();

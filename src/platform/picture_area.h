@@ -30,7 +30,24 @@ struct PictureArea
         return {x + Scale(p.x, PICTURE_WIDTH, width), y + Scale(p.y, PICTURE_HEIGHT, height)};
     }
 
+    // The window pixels that ToPicture takes into the rectangle: where it shows. Empty (right below left, or bottom
+    // below top) when the picture is shrunk so far that none of the window's pixels shows it.
+    constexpr Rect ToWindow(const Rect& r) const
+    {
+        return {x + FirstShowing(r.left, PICTURE_WIDTH, width), y + FirstShowing(r.top, PICTURE_HEIGHT, height),
+                x + FirstShowing(r.right + 1, PICTURE_WIDTH, width) - 1,
+                y + FirstShowing(r.bottom + 1, PICTURE_HEIGHT, height) - 1};
+    }
+
 private:
+    // The first pixel on the other side whose centre, taken back by Scale, lands on this pixel or beyond it.
+    static constexpr int FirstShowing(int pixel, int from, int to)
+    {
+        const i64 numerator = 2 * i64{pixel} * to - from;
+        const i64 divisor = 2 * i64{from};
+        return static_cast<int>(numerator / divisor + (numerator % divisor > 0 ? 1 : 0));
+    }
+
     // Rounds down, so that what lies left of or above the picture stays outside it.
     static constexpr int Scale(int pixel, int from, int to)
     {

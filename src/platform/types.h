@@ -36,6 +36,7 @@ struct Rect
     int right = 0;
     int bottom = 0;
 
+    constexpr bool operator==(const Rect&) const = default;
     constexpr bool Contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     constexpr Rect MovedBy(Point p) const { return {left + p.x, top + p.y, right + p.x, bottom + p.y}; }
 };

@@ -14,15 +14,11 @@ namespace
 {
 
 constexpr const char* DOUBLE_CLICK_RADIUS = "4";
-constexpr int TEXT_LINE_HEIGHT = 18;
-
-// The room that an input method's window needs right of and below the point that it is given.
-constexpr Point INPUT_METHOD_ROOM{300, 80};
 
 SDL_Window* g_window = nullptr;
 std::string g_title;
 bool g_fullScreen = false;
-std::optional<Point> g_inputMethodLine;
+std::optional<Rect> g_inputMethodArea;
 
 bool IsInvisibleDriver(const char* driver)
 {
@@ -116,7 +112,7 @@ void CloseMainWindow()
 {
     if (g_window)
         SDL_DestroyWindow(std::exchange(g_window, nullptr));
-    g_inputMethodLine.reset();
+    g_inputMethodArea.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -164,16 +160,26 @@ void WarpCursor(Point pos)
         SDL_WarpMouseInWindow(g_window, target.x, target.y);
 }
 
-void PlaceInputMethodWindow(Point line)
+void PlaceInputMethodWindow(const Rect& box)
 {
-    if (!g_window || g_inputMethodLine == line)
+    if (!g_window)
         return;
 
-    g_inputMethodLine = line;
-    const Point corner = PictureInWindow().ToWindow({std::clamp(line.x, 0, PICTURE_WIDTH - INPUT_METHOD_ROOM.x),
-                                                     std::clamp(line.y, 0, PICTURE_HEIGHT - INPUT_METHOD_ROOM.y)});
-    const SDL_Rect rect{corner.x, corner.y, 1, TEXT_LINE_HEIGHT};
+    // Mapped on every call, for the window may have changed its size under the same box.
+    const Rect shown = PictureInWindow().ToWindow(box);
+    const SDL_Rect rect{shown.left, shown.top, std::max(1, shown.right - shown.left + 1),
+                        std::max(1, shown.bottom - shown.top + 1)};
+    const Rect handedOver{rect.x, rect.y, rect.x + rect.w - 1, rect.y + rect.h - 1};
+    if (g_inputMethodArea == handedOver)
+        return;
+
+    g_inputMethodArea = handedOver;
     SDL_SetTextInputRect(&rect);
+}
+
+std::optional<Rect> InputMethodArea()
+{
+    return g_inputMethodArea;
 }
 
 std::optional<DesktopMode> GetDesktopMode()

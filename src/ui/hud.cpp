@@ -77,6 +77,13 @@ void DrawImeBox(Point at, int textBytes, Sprite2D& left, Sprite2D& middle, Sprit
     right.DrawAt(x + width, y);
 }
 
+// What DrawImeBox covers: the text and a cap on each side of it.
+Rect ImeBoxRect(Point at, int textBytes)
+{
+    const int width = 2 * static_cast<int>(IME_CAP_WIDTH) + textBytes * g_iUiCellWidth;
+    return {at.x, at.y, at.x + width - 1, at.y + static_cast<int>(IME_BOX_HEIGHT) - 1};
+}
+
 void DrawComposedCharacters(Point at)
 {
     const std::string_view text = g_szImeComposition;
@@ -125,7 +132,7 @@ void DrawStatusEffectIcons()
 void DrawImeComposition()
 {
     const Point box = ImeBoxPos();
-    PlaceInputMethodWindow(box);
+    PlaceInputMethodWindow(ImeBoxRect(box, g_szImeComposition.Length()));
     if (g_bImeComposing && !g_szImeComposition.Empty())
     {
         DrawImeBox(box, g_szImeComposition.Length(), *g_pImeLeftSprite, *g_pImeMiddleSprite, *g_pImeRightSprite);

@@ -1,12 +1,22 @@
 #include "app/window_proc.h"
 
+#include "app/input/ime.h"
 #include "app/input/text_input.h"
 #include "common/registry.h"
 #include "net/login.h"
+#include "platform/input_method.h"
+#include "platform/picture_area.h"
+#include "platform/window.h"
 #include "render/render_device.h"
+#include "sample/writers/bytes.h"
 #include "support/client_test.h"
 #include "ui/chat.h"
 #include "ui/panel_manager.h"
+
+static void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << "(" << rect.left << ", " << rect.top << ") to (" << rect.right << ", " << rect.bottom << ")";
+}
 
 namespace
 {
@@ -46,7 +56,77 @@ protected:
     }
 };
 
+// Nothing when the two pictures are equal.
+std::optional<Rect> DifferenceBetween(const std::vector<u32>& a, const std::vector<u32>& b)
+{
+    std::optional<Rect> found;
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+    {
+        for (int x = 0; x < PICTURE_WIDTH; ++x)
+        {
+            if (a[y * PICTURE_WIDTH + x] == b[y * PICTURE_WIDTH + x])
+                continue;
+            found = found ? Rect{std::min(found->left, x), std::min(found->top, y), std::max(found->right, x),
+                                 std::max(found->bottom, y)}
+                          : Rect{x, y, x, y};
+        }
+    }
+    return found;
+}
+
+class CompositionBox : public ClientTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override { folder.SetOption("FullScreen", GetParam()); }
+
+    // In full screen the window covers the desktop.
+    static PictureArea PictureInWindow()
+    {
+        const auto desktop = GetDesktopMode();
+        return GetParam() && desktop ? PictureArea::FittedInto(desktop->width, desktop->height) : PictureArea{};
+    }
+
+    // In a window the input method shows the composition itself, and the client draws a box only when it is handed
+    // the composition directly.
+    void Report(const WindowMessage& message)
+    {
+        if (GetParam())
+            Post(message);
+        else
+            OnImeMessage(message);
+    }
+
+    // The box is found as what the composition adds to the picture.
+    void ExpectTheInputMethodBesideTheBox()
+    {
+        Report({.type = MessageType::ImeStartComposition});
+        Report({.type = MessageType::ImeComposition, .ime = {.text = sample::Big5("ㄋㄧˇ"), .cursor = 6}});
+        Post({.type = MessageType::Paint});
+        const std::vector<u32> composed = Picture();
+        const std::optional<Rect> handedOver = InputMethodArea();
+
+        Report({.type = MessageType::ImeEndComposition});
+        Post({.type = MessageType::Paint});
+        const std::optional<Rect> box = DifferenceBetween(composed, Picture());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(handedOver, PictureInWindow().ToWindow(*box));
+    }
+};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(, CompositionBox, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& mode)
+                         { return mode.param ? "FullScreen" : "Windowed"; });
+
+TEST_P(CompositionBox, IsWhatTheInputMethodIsToldToStandBeside)
+{
+    GoToLogin();
+    ASSERT_EQ(PictureInWindow().width == PICTURE_WIDTH, !GetParam()) << "full screen is not scaled";
+    ExpectTheInputMethodBesideTheBox();
+    GoToWorld();
+    ExpectTheInputMethodBesideTheBox();
+}
 
 INSTANTIATE_TEST_SUITE_P(, Quit,
                          testing::Values(WayOut{"F12", MessageType::KeyDown, Key::F12},

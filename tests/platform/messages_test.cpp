@@ -32,6 +32,7 @@ std::vector<WindowMessage> Translated(SDL_Event event)
 std::vector<MessageType> TypesOf(const std::vector<WindowMessage>& messages)
 {
     std::vector<MessageType> types;
+    types.reserve(messages.size());
     for (const WindowMessage& message : messages)
         types.push_back(message.type);
     return types;
@@ -155,6 +156,28 @@ TEST(PictureArea, AWarpedCursorComesBackOnThePixelItWasSentTo)
         {
             const Point pixel{i, i % PICTURE_HEIGHT};
             ASSERT_EQ(area.ToPicture(area.ToWindow(pixel)), pixel) << area.width << " " << i;
+        }
+    }
+}
+
+TEST(PictureArea, ARectangleIsTakenToTheWindowPixelsThatShowIt)
+{
+    constexpr Rect rects[] = {{21, 407, 56, 424}, {0, 0, 0, 0}, {799, 599, 799, 599}, {33, 523, 38, 540}};
+    for (const PictureArea area :
+         {PictureArea::FittedInto(1920, 1080), PictureArea::FittedInto(1024, 768), PictureArea::FittedInto(2500, 1875),
+          PictureArea::FittedInto(803, 602), PictureArea{}})
+    {
+        for (const Rect& rect : rects)
+        {
+            const Rect shown = area.ToWindow(rect);
+            for (int y = shown.top - 4; y <= shown.bottom + 4; ++y)
+            {
+                for (int x = shown.left - 4; x <= shown.right + 4; ++x)
+                {
+                    ASSERT_EQ(shown.Contains({x, y}), rect.Contains(area.ToPicture({x, y})))
+                        << area.width << ": " << x << ", " << y;
+                }
+            }
         }
     }
 }
