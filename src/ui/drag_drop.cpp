@@ -86,7 +86,8 @@ int FirstEmptySlot(PanelId panel)
 
 void BeginDrag(PanelId source, int slot)
 {
-    if (g_bDragging)
+    // An icon picked up while a skill or an item waits for its target would come down at the click on the target.
+    if (g_bDragging || g_bTargeting)
         return;
     g_bDragging = true;
     g_iDragSourcePanel = source;
@@ -96,9 +97,8 @@ void BeginDrag(PanelId source, int slot)
 void EndDragDrop()
 {
     g_iGrabbedPanel = NO_PANEL;
-    if (g_bTargeting)
-        return;
-    if (g_bDragging)
+    // While a skill or an item waits for its target nothing is dropped; what the button held is let go all the same.
+    if (g_bDragging && !g_bTargeting)
     {
         g_iDropTargetPanel = g_iHoverPanel;
         g_iDropTargetSlot = DropSlotIn(g_iHoverPanel);

@@ -9,10 +9,11 @@ inline bool g_bDragging = false;
 inline PanelId g_iDragSourcePanel = CnltNone;
 inline int g_iDragSourceSlot = 0;
 
-// Does nothing while something is carried already.
+// Does nothing while something is carried already, or while a skill or an item waits for its target.
 void BeginDrag(PanelId source, int slot);
 
-// The left button's release in the world.
+// The left button's release in the world: drops what is carried, unless a skill or an item waits for its target, and
+// lets go of every drag and held button.
 void EndDragDrop();
 
 // The stack in that slot of a panel that holds items; null for an empty slot and for any other panel.

@@ -3,7 +3,9 @@
 #include "common/shop.h"
 #include "interface_test.h"
 #include "render/camera.h"
+#include "ui/drag_drop.h"
 #include "ui/panels/player_info.h"
+#include "ui/short_cuts.h"
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/camera_modes.h"
@@ -102,6 +104,44 @@ TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
     BeginItemTargeting(8);
     RightClick(OPEN_GROUND);
     EXPECT_FALSE(g_bTargeting);
+}
+
+// A press on a panel while a skill waits for its target carries nothing away: the next click on a monster uses the
+// skill, and nothing worn, banked or bound comes off.
+TEST_F(WorldClicks, APanelPressedWhileAimingLeavesTheSkillToGoOut)
+{
+    Receive(BankContents({{ORE, 7}}));
+    AssignShortCutSlot(0, SHORT_CUT_ITEM, 1);
+    const std::pair<PanelId, Point> PRESSES[] = {
+        {CnltEQ, In(CnltEQ, {90, 28})},
+        {CnltShortCut, ShortCutCell(0)},
+        {CnltBank, In(CnltBank, {100, 30})},
+        {CnltSkill, SkillRowAt(HEAL, 30)},
+    };
+    for (const auto& [panel, at] : PRESSES)
+    {
+        SCOPED_TRACE(panel);
+        OpenPanel(panel);
+        BeginSkillUse(FIRE_BOLT, 1);
+        Click(at);
+        ClosePanel(panel);
+        EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, 1)});
+        EXPECT_FALSE(g_bDragging || IsPanelOpen(CnltAskDragAmount));
+    }
+    EXPECT_EQ(g_aShortCut[0].m_iClass, SHORT_CUT_ITEM);
+}
+
+// An icon picked up before the aiming began is let go with the button, and dropped nowhere.
+TEST_F(WorldClicks, AnIconCarriedWhenAimingBeginsIsLetGoWithTheButton)
+{
+    AssignShortCutSlot(0, SHORT_CUT_SKILL, FIRE_BOLT);
+    OpenPanel(CnltItem);
+    Hold(BagCell(1));
+    Press(Key::F1);
+    Release(OPEN_GROUND);
+    ClosePanel(CnltItem);
+    EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, 1)});
+    EXPECT_FALSE(g_bDragging);
 }
 
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
