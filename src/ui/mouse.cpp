@@ -47,6 +47,14 @@ PanelId HudAt(Point pos)
     return pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows ? CnltChatLog : CnltNone;
 }
 
+// The one place that decides what the cursor is over: the main bar and the chat area, then the open panels from the
+// top down, then the world.
+PanelId HoverPanelAt(Point pos)
+{
+    const PanelId hud = HudAt(pos);
+    return hud != CnltNone ? hud : PanelAt(pos);
+}
+
 void DragGrabbedPanel(Point moved)
 {
     PanelState& panel = g_aPanelState[g_iGrabbedPanel];
@@ -61,22 +69,23 @@ void DragGrabbedPanel(Point moved)
 
 void MoveOverInterface(Point moved)
 {
-    g_iHoverPanel = HudAt(CursorPos());
+    g_iHoverPanel = HoverPanelAt(CursorPos());
     if (g_iHoverPanel == CnltChatLog && IsLeftHeld() && g_bChatThumbDrag)
     {
         g_iChatThumb -= moved.y;
         SetChatViewFromThumb();
         HoldCursorOnThumb(-g_iChatThumb);
     }
-    if (g_iHoverPanel != CnltNone)
+    if (g_iHoverPanel == CnltMain || g_iHoverPanel == CnltChatLog)
         return;
 
+    // A panel that moves, or whose thumb moves, leaves nothing under the cursor until the button is released.
     if (IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone)
     {
+        g_iHoverPanel = CnltNone;
         DragGrabbedPanel(moved);
         return;
     }
-    g_iHoverPanel = PanelAt(CursorPos());
     UpdatePanelHover(g_iHoverPanel);
 }
 
@@ -162,9 +171,9 @@ void OnLButtonUp(Point pos)
     if (InWorld())
     {
         EndDragDrop();
-        // Nothing is hovered after a panel was moved or closed, and the next click would fall through to the world.
-        if (g_iHoverPanel == CnltNone)
-            g_iHoverPanel = PanelAt(pos);
+        // A panel may have moved or closed under a cursor that stayed where it was; the next click must find what is
+        // there now. The cells under the cursor wait for the next move.
+        g_iHoverPanel = HoverPanelAt(pos);
     }
     OnFrontEndMouseUp();
 }

@@ -17,6 +17,10 @@ namespace
 
 constexpr float RESET_CAMERA_DISTANCE = 70;
 
+// What the last press acted on. A double click completes that press, so it acts on nothing else, such as the panel that
+// lay beneath a close or OK button that the press took away.
+PanelId g_iPressedPanel = CnltNone;
+
 bool IsTalkingToNpc()
 {
     constexpr PanelId DIALOGUES[] = {CnltEventMessage, CnltEventSelect, CnltAskGuildName, CnltBuyMenu, CnltSellMenu};
@@ -58,7 +62,7 @@ void ResetCameraView()
 
 void DispatchWorldClick()
 {
-    g_iGrabbedPanel = g_iHoverPanel;
+    g_iGrabbedPanel = g_iPressedPanel = g_iHoverPanel;
     if (g_bTargeting)
         PickUnderCursor();
 
@@ -78,7 +82,7 @@ void DispatchWorldDoubleClick()
         PickUnderCursor();
         g_bGroundPicked = false;
     }
-    if (g_iGrabbedPanel != CnltNone)
+    if (g_iGrabbedPanel != CnltNone && g_iGrabbedPanel == g_iPressedPanel)
         ClickPanel(g_iGrabbedPanel, true);
 }
 

@@ -1,6 +1,9 @@
 #include "app/input/text_input.h"
+#include "common/friends.h"
 #include "common/registry.h"
 #include "interface_test.h"
+#include "ui/item_description.h"
+#include "ui/targeting.h"
 
 namespace
 {
@@ -80,6 +83,46 @@ TEST_F(Panels, AMovedPanelTakesTheNextClickAndKeepsItsPlace)
     EXPECT_EQ(OpenIds(), Ids{CnltItem});
     EXPECT_EQ(In(CnltItem, {}), (Point{300, 200}));
     EXPECT_EQ(In(CnltEQ, {}), (Point{510, 3}));
+}
+
+// The double click that follows a press on a close or OK button belongs to that press, not to what lies beneath.
+TEST_F(Panels, ADoubleClickThatClosesAPanelReachesNothingBeneathIt)
+{
+    Receive(Join({Inventory(std::vector<Stack>(30, {APPLE, 1})), FriendList({{.id = 100, .name = "Ann"}})}));
+    g_bFriendListMode = true;
+    const Point CLOSE{250, 8};
+    const struct
+    {
+        const char* name;
+        PanelId beneath;
+        PanelId top;
+        Point button;
+        std::optional<Point> movedOnto; // the default layout without one
+    } CASES[] = {
+        {"a bag cell", CnltItem, CnltPartyInfo, CLOSE},
+        {"another close button", CnltSkill, CnltState, CLOSE},
+        {"a skill row", CnltSkill, CnltItemDesc, {214, 138}, SkillRowAt(HEAL, 100)},
+        {"a friend's name", CnltPartyInfo, CnltState, CLOSE, In(CnltPartyInfo, {100, 40})},
+    };
+    for (const auto& [name, beneath, top, button, movedOnto] : CASES)
+    {
+        SCOPED_TRACE(name);
+        ResetPanelPositions();
+        Open({beneath, top});
+        if (top == CnltItemDesc)
+            ShowItemDescription("A description.");
+        if (movedOnto)
+        {
+            g_aPanelState[top].m_iX = movedOnto->x - button.x;
+            g_aPanelState[top].m_iY = movedOnto->y - button.y;
+        }
+        DoubleClick(In(top, button));
+        EXPECT_EQ(OpenIds(), Ids{beneath});
+        EXPECT_EQ(SentRequests(), Requests{});
+        EXPECT_FALSE(g_bTargeting);
+        EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+        ClosePanel(beneath);
+    }
 }
 
 TEST_F(Panels, ADialogThatWasOpenAtAMapChangeBlocksNothingAfterwards)
