@@ -9,6 +9,7 @@
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/layouts.h"
+#include "ui/targeting.h"
 
 namespace
 {
@@ -56,10 +57,10 @@ void DescribeListEntry(PanelId panel, int entry)
     {
         DescribeStack(CnltBank, g_aiBankIndex[entry]);
     }
-    else if (panel == CnltSkill && InTable(g_aSkill, entry) && !g_aSkill[entry].IsEmpty())
+    else if (const SkillSlot* skill = panel == CnltSkill ? UsableSkill(entry) : nullptr)
     {
         g_iItemDescPanel = CnltSkill;
-        ShowItemDescription(SkillDescription(g_aSkill[entry].skillId));
+        ShowItemDescription(SkillDescription(skill->skillId));
     }
     else if (panel == CnltBuyPersonalSell && g_aShopRow[entry].m_byCount > 0)
     {

@@ -72,8 +72,8 @@ void AssignItem(ShortCutSlot& row, int slot)
 
 void AssignSkill(ShortCutSlot& row, int skillRow)
 {
-    const SkillSlot* skill = EntryAt(g_aSkill, skillRow);
-    if (!skill || skill->IsEmpty())
+    const SkillSlot* skill = UsableSkill(skillRow);
+    if (!skill)
         return;
     const int level = skill->Has(SKILL_FLAG_LEVEL_CHOICE) ? g_aiSkillLevel[skillRow] : 0;
     row = {.m_iClass = SHORT_CUT_SKILL, .m_iNumber = skillRow, .m_iLevel = level};
@@ -89,8 +89,8 @@ const InventorySlot* ShortCutItem(const ShortCutSlot& row)
 
 const SkillSlot* ShortCutSkill(const ShortCutSlot& row)
 {
-    const SkillSlot* skill = row.m_iClass == SHORT_CUT_SKILL ? EntryAt(g_aSkill, row.m_iNumber) : nullptr;
-    return skill && !skill->IsEmpty() && row.m_iLevel <= skill->level ? skill : nullptr;
+    const SkillSlot* skill = row.m_iClass == SHORT_CUT_SKILL ? UsableSkill(row.m_iNumber) : nullptr;
+    return skill && row.m_iLevel <= skill->level ? skill : nullptr;
 }
 
 void AssignShortCutSlot(int row, ShortCutClass kind, int index)

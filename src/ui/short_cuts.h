@@ -28,7 +28,7 @@ struct SkillSlot;
 // Null unless the row holds an item that is still in its slot.
 const InventorySlot* ShortCutItem(const ShortCutSlot& row);
 
-// Null unless the row holds a skill that is learned up to the row's level.
+// Null unless the row holds a usable skill (UsableSkill) that is learned up to the row's level.
 const SkillSlot* ShortCutSkill(const ShortCutSlot& row);
 
 void AssignShortCutSlot(int row, ShortCutClass kind, int index);

@@ -49,9 +49,15 @@ bool CanOwnActorAct()
     return own && own->m_iAction != ACTION_DIE && own->m_iAction != ACTION_CAST && own->m_iAction != ACTION_SKILL;
 }
 
-bool BeginSkillUse(int skillRow, int level)
+const SkillSlot* UsableSkill(int skillRow)
 {
     const SkillSlot* skill = EntryAt(g_aSkill, skillRow);
+    return skill && !skill->IsEmpty() && skill->level >= 1 && skill->level <= MAX_SKILL_LEVEL ? skill : nullptr;
+}
+
+bool BeginSkillUse(int skillRow, int level)
+{
+    const SkillSlot* skill = UsableSkill(skillRow);
     if (!skill || !CanOwnActorAct())
         return false;
     if (OwnActor()->m_iAction == ACTION_SHOP)

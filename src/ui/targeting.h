@@ -20,8 +20,13 @@ inline u8 g_byChosenLevel = 0;
 inline u8 g_byChosenLevelMin = 0;
 inline u8 g_byChosenLevelMax = 0;
 
+struct SkillSlot;
+
 // False while the own actor is dead, casting or using a skill.
 bool CanOwnActorAct();
+
+// Null unless the row holds a skill that may be used, moved and described: one with a level of 1..MAX_SKILL_LEVEL.
+const SkillSlot* UsableSkill(int skillRow);
 
 // False when refused.
 bool BeginSkillUse(int skillRow, int level);

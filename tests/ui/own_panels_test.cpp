@@ -6,6 +6,7 @@
 #include "ui/hud.h"
 #include "ui/item_description.h"
 #include "ui/raise_costs.h"
+#include "ui/short_cuts.h"
 #include "ui/targeting.h"
 
 namespace
@@ -95,6 +96,27 @@ TEST_F(OwnPanels, ADoubleClickOnItsIconStartsASkillThatMayTargetAnItem)
     Click(BagCell(2));
     EXPECT_EQ(SentRequests(), Requests{SkillUse(6, 8, APPRAISE, 0)});
     EXPECT_FALSE(g_bTargeting);
+}
+
+TEST_F(OwnPanels, ASkillOfALevelOutside1To20IsNeitherUsedNorMovedNorDescribed)
+{
+    Open({CnltSkill, CnltShortCut});
+    AssignShortCutSlot(0, SHORT_CUT_SKILL, HEAL);
+    for (const int level : {0, 21})
+    {
+        SCOPED_TRACE(level);
+        g_aSkill[HEAL].level = static_cast<u8>(level);
+        Drag(SkillRowAt(HEAL, 30), ShortCutCell(1));
+        EXPECT_EQ(g_aShortCut[1].m_iClass, SHORT_CUT_EMPTY);
+        RightClick(SkillRowAt(HEAL, 100));
+        RunFrames();
+        EXPECT_FALSE(IsPanelOpen(CnltItemDesc));
+        DoubleClick(SkillRowAt(HEAL, 100));
+        EXPECT_FALSE(g_bTargeting);
+        Press(Key::F1);
+        EXPECT_FALSE(g_bTargeting);
+    }
+    EXPECT_EQ(SentRequests(), Requests{});
 }
 
 TEST_F(OwnPanels, AStatusBitLightsItsOwnPlace)

@@ -106,9 +106,7 @@ void ClickRow(const PanelClick& click, int row, Point offset, bool doubleClick)
         chosen += chosen < skill.level;
     else if (in(WHOLE_ROW) && doubleClick)
         BeginSkillUse(row, skill.Has(SKILL_FLAG_LEVEL_CHOICE) ? chosen : 0);
-
-    // A drag would end the targeting that a double click has just begun.
-    if (in(ICON) && !(doubleClick && g_bTargeting))
+    if (in(ICON))
         BeginDrag(CnltSkill, row);
 }
 
@@ -135,5 +133,10 @@ void OnClickSkillPanel(bool doubleClick)
     const PanelClick click(CnltSkill);
     if (click.CloseButton(CLOSE) || (Scrolls() && click.Scroll(SCROLL)))
         return;
-    ForEachVisibleSkill([&](int row, Point offset) { ClickRow(click, row, offset, doubleClick); });
+    ForEachVisibleSkill(
+        [&](int row, Point offset)
+        {
+            if (UsableSkill(row))
+                ClickRow(click, row, offset, doubleClick);
+        });
 }
