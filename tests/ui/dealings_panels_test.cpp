@@ -323,6 +323,29 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+// Outside a party, or in one that has no members, the party list takes no clicks but leaves nothing selected.
+TEST_F(DealingsPanels, APartyListWithoutMembersSendsNothing)
+{
+    constexpr Point PARTY_TAB{20, 120};
+    constexpr Point BUTTONS_AND_ROWS[] = {{220, 145}, {220, 115}, {220, 55}, {220, 80}, {100, 40}};
+    Receive(Message(313));
+    for (const bool inParty : {false, true})
+    {
+        SCOPED_TRACE(inParty);
+        g_Party = {.inParty = inParty};
+        g_iSelectedPartyMember = 2;
+        ClickOn(CnltPartyInfo, PARTY_TAB);
+        EXPECT_EQ(g_iSelectedPartyMember, -1);
+        for (const Point at : BUTTONS_AND_ROWS)
+        {
+            g_iSelectedPartyMember = 2;
+            ClickOn(CnltPartyInfo, at);
+            EXPECT_EQ(g_iSelectedPartyMember, -1);
+        }
+    }
+    EXPECT_EQ(Asked(), std::vector<int>{});
+}
+
 TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
 {
     constexpr Point PARTY{180, 140}, GUILD{220, 140};

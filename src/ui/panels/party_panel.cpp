@@ -42,6 +42,12 @@ const PartyMember* PartyMemberAt(int entry)
     return entry >= 0 && entry < g_Party.memberCount && g_Party.members[entry].used ? &g_Party.members[entry] : nullptr;
 }
 
+// Outside a party, or in one with no members, the party list has nothing to act on.
+bool HasPartyMembers()
+{
+    return g_Party.inParty && g_Party.memberCount > 0;
+}
+
 bool IsFriend(int entry)
 {
     return entry >= 0 && entry < g_nFriends;
@@ -153,7 +159,7 @@ void ClickParty(const PanelClick& click)
 {
     if (click.In(ButtonRect(BUTTON_1)))
         OfferToFoundParty();
-    else if (!g_Party.inParty)
+    else if (!HasPartyMembers())
         g_iSelectedPartyMember = -1;
     else if (click.In(OPTION_1_BOX))
         SendPartyOption1();
@@ -184,7 +190,9 @@ void FitPartyScroll()
 void ShowPartyTab()
 {
     g_bFriendListMode = false;
-    LIST.ResetScroll(g_Party.memberCount);
+    LIST.ResetScroll(HasPartyMembers() ? g_Party.memberCount : 0);
+    if (!HasPartyMembers())
+        g_iSelectedPartyMember = -1;
 }
 
 void DrawPartyInfoPanel(bool dimmed)
