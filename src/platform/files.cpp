@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace
 {
@@ -148,6 +149,26 @@ void SyncFolderOf(const fs::path& file)
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
+
+// A write to a pipe whose reader has gone, such as an error stream that a launcher no longer reads, or a log that a
+// pipe stands in for, then fails with EPIPE instead of ending the program; that goes also for what the system's
+// libraries write. A caught signal, unlike an ignored one, is the default again in a program that this one starts.
+// Whoever started us with the signal ignored keeps it so.
+bool SurviveBrokenPipes()
+{
+    struct sigaction current = {};
+    if (sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+        return false;
+
+    struct sigaction survive = {};
+    survive.sa_handler = [](int) {};
+    survive.sa_flags = SA_RESTART;
+    sigemptyset(&survive.sa_mask);
+    return sigaction(SIGPIPE, &survive, nullptr) == 0;
+}
+
+// Before main, so that even the first complaint about the command line cannot end the program.
+const bool g_survivesBrokenPipes = SurviveBrokenPipes();
 
 } // namespace
 
