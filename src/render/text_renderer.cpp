@@ -106,8 +106,10 @@ TextRenderer::TextCacheEntry* TextRenderer::FindOrRender(const Look& look, std::
         return cached;
 
     TextCacheEntry* entry = PickSlot();
+    if (!entry && m_overflow.m_szText == text && m_overflow.m_look == look)
+        return &m_overflow;
     if (!entry)
-        return nullptr;
+        entry = &m_overflow;
     entry->m_look = look;
     entry->m_iAge = FRESH_AGE;
     const bool rendered = Render(*entry, cutIntoLines(text));
@@ -225,5 +227,5 @@ int TextRenderer::DrawBand(TextCacheEntry& entry, int top, int height, Point pos
         g_pDevice->DrawQuad(quad);
         g_pDevice->SetTexture(0, saved);
     }
-    return static_cast<int>(&entry - m_pCache.data());
+    return &entry == &m_overflow ? UNCACHED_TEXT_ENTRY : static_cast<int>(&entry - m_pCache.data());
 }

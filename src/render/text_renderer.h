@@ -20,11 +20,13 @@ constexpr int NO_TEXT_ENTRY = -1;
 
 // Colours are 0x00BBGGRR, and pure black is transparent. A text that reaches past the picture's edge is not drawn.
 // Drawing leaves point filtering on and the depth test off; stage 0 keeps its texture. Each call returns the cache
-// entry that holds the text, or NO_TEXT_ENTRY for a text that is empty, too large, or finds the cache full.
+// entry that holds the text, UNCACHED_TEXT_ENTRY for one that was drawn without a place in the cache, or
+// NO_TEXT_ENTRY for a text that is empty or too large.
 class TextRenderer
 {
 public:
     static constexpr int CACHE_SIZE = 64;
+    static constexpr int UNCACHED_TEXT_ENTRY = CACHE_SIZE;
 
     // The font must outlive its selection.
     explicit TextRenderer(const Font& font) : m_pFont(&font) {}
@@ -77,6 +79,10 @@ private:
 
     const Font* m_pFont;
     std::array<TextCacheEntry, CACHE_SIZE> m_pCache;
+
+    // Holds a text that found every entry of the cache in use by this frame or the last: it is still drawn, only
+    // rendered again whenever another such text came in between.
+    TextCacheEntry m_overflow;
     std::vector<u32> m_pBits; // of the text being rendered
 };
 

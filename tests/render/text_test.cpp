@@ -96,13 +96,29 @@ TEST_F(Text, ATextDrawnEveryFrameIsRenderedOnce)
     EXPECT_EQ(Draw("steady", {}, 0x00FF00), 1);
 }
 
-TEST_F(Text, AFullCacheKeepsWhatThisFrameAndTheLastDrew)
+TEST_F(Text, TextsBeyondAFullCacheAreDrawnAndTheCacheKeepsWhatThisFrameAndTheLastDrew)
 {
-    for (int i = 0; i < TextRenderer::CACHE_SIZE; ++i)
-        ASSERT_EQ(Draw(Format("%d", i)), i);
-    renderer->AgeCache();
-    EXPECT_EQ(Draw("late"), NO_TEXT_ENTRY);
-    Draw("0");
+    constexpr int TEXTS = TextRenderer::CACHE_SIZE + 16;
+    const auto placeOf = [](int i) { return Point{10 + i % 10 * 70, 10 + i / 10 * 30}; };
+    std::vector<u32> expected = Picture();
+    std::vector<int> entries;
+    for (int i = 0; i < TEXTS; ++i)
+    {
+        if (i == TextRenderer::CACHE_SIZE)
+            renderer->AgeCache();
+        const std::string text(Format("text %d", i).View());
+        entries.push_back(Draw(text, placeOf(i)));
+        Paint(expected, *g_hFontText, text, placeOf(i) + Point{1, 1}, 0xFFFFFF);
+    }
+    Draw("text 64", placeOf(64));
+    WritePng("texts_beyond_the_cache", Picture());
+    EXPECT_TRUE(Picture() == expected);
+    for (int i = 0; i < TEXTS; ++i)
+        EXPECT_EQ(entries[i], std::min(i, +TextRenderer::UNCACHED_TEXT_ENTRY));
+
+    const int uploads = g_pDevice->Statistics().textureUploads;
+    EXPECT_EQ(Draw("text 0"), 0);
+    EXPECT_EQ(g_pDevice->Statistics().textureUploads, uploads);
     renderer->AgeCache();
     EXPECT_EQ(Draw("late"), 1);
 }
