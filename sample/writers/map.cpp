@@ -52,9 +52,15 @@ Bytes ChunkBytes(const MapChunk& chunk)
 
 } // namespace
 
-// Each triangle starts at its right angle, from where the client reads the light map best.
+// From one cell of the chunk to the next, a triangle's list of corners starts at its right angle, at the corner
+// after it and at the one after that, so that no reader can come to rely on one order.
 void MapChunk::AddSheet(int columns, int rows, const std::function<MapVertex(int, int)>& vertexAt)
 {
+    const auto turned = [](std::array<int, 3> corners, size_t turn)
+    {
+        std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(turn % 3), corners.end());
+        return corners;
+    };
     for (int row = 0; row <= rows; ++row)
     {
         for (int column = 0; column <= columns; ++column)
@@ -62,8 +68,10 @@ void MapChunk::AddSheet(int columns, int rows, const std::function<MapVertex(int
             const int here = static_cast<int>(vertices.size());
             const int below = here - columns - 1;
             vertices.push_back(vertexAt(column, row));
+            const size_t cell = triangles.size() / 2;
             if (row > 0 && column > 0)
-                triangles.insert(triangles.end(), {{below - 1, below, here - 1}, {here, here - 1, below}});
+                triangles.insert(triangles.end(), {turned({below - 1, below, here - 1}, cell),
+                                                   turned({here, here - 1, below}, cell + 1)});
         }
     }
 }

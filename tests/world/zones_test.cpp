@@ -9,6 +9,7 @@
 #include "sample/writers/map.h"
 #include "sample/writers/txb.h"
 #include "support/client_test.h"
+#include "world/actors/actor.h"
 #include "world/camera_modes.h"
 #include "world/zone/atmosphere.h"
 #include "world/zone/terrain.h"
@@ -101,6 +102,65 @@ TEST_F(ZoneTest, TheLightMapDarkensTheFloorAndTransparentObjectsBlendWithIt)
     EXPECT_EQ(g_pTerrain->GetLightAt(g_pTerrain->FindGroundHit({202, 118, 500})), 0);
     EXPECT_EQ(g_pTerrain->GetLightAt({.chunk = 1}), 0);
     EXPECT_EQ(std::ranges::count(folder.LoggedLines(), "Texture Lost: Map\\Textures\\lost.txb"), 1);
+}
+
+// Three right triangles in a row list their corners from the right angle, from the corner after it and from the one
+// after that. Across them the light map brightens quickly along both axes.
+TEST_F(ZoneTest, AFigureIsShadedByTheLightMapUnderItsFeetWhicheverCornerItsTriangleListsFirst)
+{
+    constexpr Vec2 ORIGIN{190, 112};
+    constexpr Vec2 LIGHT_MAP_UNITS{30, 10};
+    constexpr float LIFT = 20.5f;
+    const auto darknessAt = [&](Vec2 at)
+    {
+        const int x = Truncate(255 * (at.x - ORIGIN.x) / LIGHT_MAP_UNITS.x);
+        const int y = Truncate(255 * (at.y - ORIGIN.y) / LIGHT_MAP_UNITS.y);
+        return 765 - 3 * ((x + y) / 2);
+    };
+
+    sample::Save("Map/Textures/white.txb", sample::Txb({4, 4, 0xFFFFFFFF}));
+    sample::Image light(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            light.At(x, y) = 0xFF000000 | 0x010101u * static_cast<u32>((x + y) / 2);
+    sample::Save("Map/23FarcaShadow.txb", sample::Txb(light));
+    sample::MapChunk steps{.texture = 0};
+    std::vector<Vec2> probes;
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        const Vec2 corner = ORIGIN + Vec2{10.0f * static_cast<float>(turn), 0};
+        for (const Vec2 leg : {Vec2{}, Vec2{8, 0}, Vec2{0, 8}})
+        {
+            const Vec2 at = corner + leg;
+            steps.vertices.push_back({at.x, at.y, LIFT, 0.5f, 0.5f, (at.x - ORIGIN.x) / LIGHT_MAP_UNITS.x,
+                                      (at.y - ORIGIN.y) / LIGHT_MAP_UNITS.y});
+        }
+        std::array first{3 * turn, 3 * turn + 1, 3 * turn + 2};
+        std::rotate(first.begin(), first.begin() + turn, first.end());
+        steps.triangles.push_back(first);
+        for (const Vec2 near : {Vec2{1, 1}, Vec2{6, 1}, Vec2{1, 6}})
+            probes.push_back(corner + near);
+    }
+    sample::Save("Map/23Farca.mel", sample::GeometryFile({{"white"}, {Plate(0, false, {0, 0, 20}, 600, 6), steps}}));
+    folder.SetOption("EnableParticle", 0);
+    GoToWorld();
+    Settle();
+    SavePicture("light-map-steps");
+
+    for (const Vec2 at : probes)
+    {
+        const u32 floor = PixelOver({at.x, at.y, LIFT});
+        EXPECT_NEAR(765 - 3 * static_cast<int>(floor & 0xFF), darknessAt(at), 9) << at.x << ", " << at.y;
+        EXPECT_NEAR(g_pTerrain->GetLightAt(g_pTerrain->FindGroundHit({at.x, at.y, 500})), darknessAt(at), 3);
+    }
+    for (int i = 0; i < std::ssize(probes); ++i)
+        Receive(sample::MonsterAppears(
+            {.id = 40 + i, .at = {Truncate(probes[i].x), Truncate(probes[i].y)}, .model = sample::GREEN_SLIME}));
+    RunFrames();
+    for (int i = 0; i < std::ssize(probes); ++i)
+        EXPECT_NEAR(FindActor(40 + i)->m_iGroundShade, darknessAt(probes[i]), 3) << i;
+
+    EXPECT_EQ(g_pTerrain->GetLightAt(g_pTerrain->FindGroundHit({700, 700, 500})), 0) << "where there is no floor";
 }
 
 TEST_F(ZoneTest, FogReachesTheZonesColourAtTheFarDistance)

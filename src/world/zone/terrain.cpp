@@ -6,25 +6,6 @@
 #include "platform/files.h"
 #include "render/images.h"
 
-namespace
-{
-
-// The corner that light-map coordinates are measured from, by the corner with the strictly largest angle.
-size_t LightMapOrigin(const TriangleCorners& corners)
-{
-    const Vec3 side01 = Normalize(corners[1] - corners[0]);
-    const Vec3 side12 = Normalize(corners[2] - corners[1]);
-    const Vec3 side20 = Normalize(corners[0] - corners[2]);
-    const float c0 = -Dot(side01, side20);
-    const float c1 = -Dot(side12, side01);
-    const float c2 = -Dot(side20, side12);
-    if (c1 < c0 && c1 < c2)
-        return 2;
-    return c2 < c0 && c2 < c1 ? 1 : 0;
-}
-
-} // namespace
-
 Terrain::Terrain(Device& device) : m_device(device)
 {
     const DeviceCaps& caps = device.Caps();
@@ -103,14 +84,15 @@ Terrain::Meshes Terrain::CreateMeshes(std::span<const TerrainChunk> chunks)
     return meshes;
 }
 
+// The light map is read where the floor shows it: at the hit point's own light-map coordinates, whichever corner of
+// its triangle comes first in the file.
 int Terrain::GetLightAt(const GroundHit& hit) const
 {
-    const TerrainChunk* chunk = EntryAt(m_pChunkFloor, hit.chunk);
+    const TerrainChunk* chunk = hit.Found() ? EntryAt(m_pChunkFloor, hit.chunk) : nullptr;
     const MapTriangle* triangle = chunk ? EntryAt(chunk->triangles, hit.triangle) : nullptr;
     if (!triangle)
         return 0;
 
-    const size_t origin = LightMapOrigin(chunk->CornersOf(*triangle));
-    const auto uvOf = [&](size_t step) { return chunk->vertices[triangle->m_pIndex[(origin + step) % 3]].lightMapUv; };
+    const auto uvOf = [&](size_t corner) { return chunk->vertices[triangle->m_pIndex[corner]].lightMapUv; };
     return m_lightMap.DarknessAt(uvOf(0) + (uvOf(1) - uvOf(0)) * hit.u + (uvOf(2) - uvOf(0)) * hit.v);
 }

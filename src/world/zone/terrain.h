@@ -66,7 +66,7 @@ public:
         return GROUND_PROBE_HEIGHT - GetDropDistance({x, y, GROUND_PROBE_HEIGHT});
     }
 
-    // The darkness at a hit, from 0 (brightest, or no light map) to 765.
+    // The darkness of the light map at a hit, from 0 (brightest; also without a light map or a hit) to 765.
     int GetLightAt(const GroundHit& hit) const;
 
 private:
