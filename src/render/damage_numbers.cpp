@@ -11,25 +11,35 @@ namespace
 constexpr int MAX_SHOWN_VALUE = 999'999;
 constexpr float SPECIAL_GLYPH_DIGIT_WIDTHS = 4;
 
-bool IsKeyDone(const ScaleKey& key, float scale)
+enum class KeyStep
 {
+    HOLD,
+    GROW,
+    NEXT,
+};
+
+// SCALE_KEY_STOP ends the keys, and a mode that is none of the others holds the number on its key as well.
+KeyStep StepOf(const ScaleKey& key, float scale)
+{
+    const auto nextWhen = [](bool done) { return done ? KeyStep::NEXT : KeyStep::GROW; };
     switch (key.m_iMode)
     {
-    case SCALE_KEY_WHILE_EQUAL: return scale != key.m_fTarget;
-    case SCALE_KEY_UNTIL_ABOVE: return scale >= key.m_fTarget;
-    default: return scale <= key.m_fTarget;
+    case SCALE_KEY_WHILE_EQUAL: return nextWhen(scale != key.m_fTarget);
+    case SCALE_KEY_UNTIL_ABOVE: return nextWhen(scale >= key.m_fTarget);
+    case SCALE_KEY_UNTIL_BELOW: return nextWhen(scale <= key.m_fTarget);
+    default: return KeyStep::HOLD;
     }
 }
 
 void RunScaleKeys(DamageNumber& number)
 {
     const ScaleKey* key = EntryAt(number.m_desc.m_aScaleKey, number.m_iKey);
-    if (!key || key->m_iMode == SCALE_KEY_STOP)
-        return;
-    if (IsKeyDone(*key, number.m_fScale))
-        ++number.m_iKey;
-    else
-        number.m_fScale += key->m_fStep;
+    switch (key ? StepOf(*key, number.m_fScale) : KeyStep::HOLD)
+    {
+    case KeyStep::NEXT: ++number.m_iKey; break;
+    case KeyStep::GROW: number.m_fScale += key->m_fStep; break;
+    case KeyStep::HOLD: break;
+    }
 }
 
 // Returns the new position in the world.
@@ -139,4 +149,17 @@ void DamageNumbers::Clear()
     for (DamageNumber& number : m_numbers)
         number.m_bInUse = false;
     m_nVisible = 0;
+}
+
+void DamageNumbers::Detach(const void* begin, const void* end)
+{
+    for (DamageNumber& number : m_numbers)
+    {
+        DamageNumberDesc& desc = number.m_desc;
+        if (!number.m_bInUse || !desc.m_bAttached || !PointsInto(desc.m_pvAttach, begin, end))
+            continue;
+        desc.m_vPos += *desc.m_pvAttach;
+        desc.m_bAttached = false;
+        desc.m_pvAttach = nullptr;
+    }
 }

@@ -17,8 +17,9 @@ enum DamageGlyphType
     DAMAGE_GLYPH_SPECIAL,
 };
 
-// How long a key goes on adding its step to the size. Moving on to the next key takes a frame.
-enum ScaleKeyMode
+// How long a key goes on adding its step to the size. Moving on to the next key takes a frame. A key of any other
+// mode holds the number on it.
+enum ScaleKeyMode : int
 {
     SCALE_KEY_STOP,
     SCALE_KEY_WHILE_EQUAL,
@@ -103,6 +104,10 @@ public:
     void Draw() const;
 
     void Clear();
+
+    // Numbers that follow a point within the record [begin, end) stay where they are from now on, moving by their
+    // own velocity. Called before the record is freed, so that they never follow what takes its place.
+    void Detach(const void* begin, const void* end);
 
     std::span<const DamageNumber> Numbers() const { return m_numbers; }
 

@@ -20,6 +20,7 @@ float Spread(int amplitude)
     return amplitude == 0 ? 0 : static_cast<float>(RandomBelow(2 * amplitude + 1) - amplitude);
 }
 
+// Draws z, then y, then x; see Start.
 Vec3 Jitter(int min, int max)
 {
     const int amplitude = RandomInRange(min, max);
@@ -37,6 +38,9 @@ void DressQuad(SpriteQuad& quad, const ParticleDesc& desc, const UvRect& frame)
             quad[corner].uv = desc.m_afCornerUV[corner];
 }
 
+// Draws its random numbers in this order: life, size, position jitter, velocity jitter, angle, spin. The order is
+// part of the contract, as a given seed must show the same burst, so a tidy-up must keep it, and the z, y, x order of
+// the draws within each jitter too.
 void Start(Particle& particle, const ParticleDesc& desc, const UvRect& frame)
 {
     particle = {.m_bInUse = true, .m_desc = desc, .m_life = SpriteLife(desc)};
@@ -210,4 +214,16 @@ void ParticleSystem::Clear()
     for (Particle& particle : m_particles)
         particle.m_bInUse = false;
     m_nVisible = 0;
+}
+
+void ParticleSystem::Detach(const void* begin, const void* end)
+{
+    for (Particle& particle : m_particles)
+    {
+        ParticleDesc& desc = particle.m_desc;
+        if (!particle.m_bInUse || !desc.m_bAttached || !PointsInto(desc.m_pvAttach, begin, end))
+            continue;
+        desc.m_bAttached = false; // m_vPos holds where it was last shown
+        desc.m_pvAttach = nullptr;
+    }
 }

@@ -50,6 +50,10 @@ public:
     void Draw() const;
     void Clear();
 
+    // Particles that follow a point within the record [begin, end) stay where they are from now on, moving by their
+    // own velocity. Called before the record is freed, so that they never follow what takes its place.
+    void Detach(const void* begin, const void* end);
+
     std::span<const Particle> Particles() const { return m_particles; }
 
 private:

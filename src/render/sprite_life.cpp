@@ -3,6 +3,8 @@
 #include "common/angles.h"
 #include "render/render_device.h"
 
+#include <functional>
+
 void SpriteLife::RampTo(const Colour& end)
 {
     if (m_iLife <= 0)
@@ -37,6 +39,12 @@ float SpriteLife::FadeFactor() const
     if (const int left = m_iLife - m_iAge; left < m_iFadeOut)
         return static_cast<float>(left) / static_cast<float>(m_iFadeOut);
     return 1;
+}
+
+bool PointsInto(const Vec3* point, const void* begin, const void* end)
+{
+    const std::less<const void*> before;
+    return !before(point, begin) && before(point, end);
 }
 
 Mat4 FacingCamera(float yaw, float pitch)

@@ -38,6 +38,9 @@ private:
     Colour m_afColourStep; // per frame
 };
 
+// Whether a followed point lies within the record that spans [begin, end).
+bool PointsInto(const Vec3* point, const void* begin, const void* end);
+
 // Turns a quad in the y-z plane toward a camera with these angles.
 Mat4 FacingCamera(float yaw, float pitch);
 

@@ -196,10 +196,17 @@ TEST_F(Sprites, ScaleKeysRunInOrderAndThenStop)
                                               {SCALE_KEY_WHILE_EQUAL, 4, 0.5f},
                                               {SCALE_KEY_UNTIL_BELOW, 3, -2},
                                               {SCALE_KEY_STOP, 0, 1}}}});
+    g_pDamageNumbers->Spawn({.m_bScaleKeys = true,
+                             .m_iLifeMin = 9,
+                             .m_iLifeMax = 9,
+                             .m_iScaleMin = 20,
+                             .m_iScaleMax = 20,
+                             .m_aScaleKey = {{{static_cast<ScaleKeyMode>(7), 4, 1}, {SCALE_KEY_UNTIL_ABOVE, 4, 1}}}});
     for (const float scale : {3.0f, 4.0f, 4.0f, 4.5f, 4.5f, 2.5f, 2.5f, 2.5f, 2.5f})
     {
         Step();
         EXPECT_FLOAT_EQ(FirstNumber().m_fScale, scale);
+        EXPECT_FLOAT_EQ(g_pDamageNumbers->Numbers()[1].m_fScale, 2) << "an unknown mode holds the number on its key";
     }
 }
 

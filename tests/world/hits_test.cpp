@@ -130,4 +130,38 @@ TEST_F(Hits, AHundredAndFirstNumberIsDroppedButItsHitStillHurts)
     EXPECT_EQ(Slime().m_iAction, ACTION_HURT);
 }
 
+TEST_F(Hits, WhatFollowedAnActorThatLeftStaysWhereItWasWhenTheSlotIsTaken)
+{
+    const auto planOf = [](const SpriteQuad& quad)
+    {
+        const Vec3 centre = (quad[TOP_LEFT].pos + quad[BOTTOM_RIGHT].pos) * 0.5f;
+        return Vec2{centre.x, centre.y};
+    };
+    const auto near = [](Vec2 a, Vec2 b) { return Length(Vec3{a.x - b.x, a.y - b.y, 0}) < 2; };
+    Actor& record = Slime();
+    Receive(IsHit({SLIME, 5}, 3));
+    Emit({.m_bAttached = true,
+          .m_iFrame = FRAME_HALO,
+          .m_pvAttach = &record.m_vCentre,
+          .m_iLifeMin = 90,
+          .m_iLifeMax = 90});
+    RunFrames();
+    const DamageNumber& number = g_pDamageNumbers->Numbers()[0];
+    const auto halo = std::ranges::find(g_pParticleSystem->Particles(), FRAME_HALO,
+                                        [](const Particle& p) { return p.m_desc.m_iFrame; });
+    const Vec2 numberAt = planOf(number.m_aVertex[0]);
+    const Vec2 haloAt = planOf(halo->m_aVertex);
+    ASSERT_TRUE(number.m_bInUse);
+    ASSERT_TRUE(near(numberAt, {record.m_vHeadAnchor.x, record.m_vHeadAnchor.y}));
+
+    Receive(Leaves(SLIME));
+    RunUntil([&] { return !record.m_bInUse; });
+    Receive(MonsterAppears({.id = ABSENT, .at = here + Spot{-14, -9}, .model = BLUE_SLIME}));
+    ASSERT_EQ(FindActor(ABSENT), &record);
+    RunFrames(2);
+    ASSERT_TRUE(number.m_bInUse && halo->m_bInUse);
+    EXPECT_TRUE(near(planOf(number.m_aVertex[0]), numberAt));
+    EXPECT_TRUE(near(planOf(halo->m_aVertex), haloAt));
+}
+
 } // namespace

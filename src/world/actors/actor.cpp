@@ -2,7 +2,9 @@
 
 #include "platform/clock.h"
 #include "render/camera.h"
+#include "render/damage_numbers.h"
 #include "render/draw_lists.h"
+#include "render/particle_system.h"
 #include "world/actors/cast_markers.h"
 #include "world/zone/terrain.h"
 
@@ -62,16 +64,33 @@ void StartFading(Actor& actor)
     StartEmotion(actor, 0);
 }
 
+// What follows a point of a record must not follow whoever takes the slot next, nor the cleared record to the
+// world's origin.
+void LetGoOf(const Actor* begin, const Actor* end)
+{
+    if (g_pDamageNumbers)
+        g_pDamageNumbers->Detach(begin, end);
+    if (g_pParticleSystem)
+        g_pParticleSystem->Detach(begin, end);
+}
+
 } // namespace
 
 void ClearActors()
 {
+    LetGoOf(g_pActorTable.data(), g_pActorTable.data() + g_pActorTable.size());
     g_pActorTable.fill({});
     g_pActorIdMap = {};
     g_wOwnId = NO_ID;
     g_wOwnSlot = NO_SLOT;
     g_aActorDrawList.Clear();
     ClearCastMarkers();
+}
+
+void FreeActor(Actor& actor)
+{
+    LetGoOf(&actor, &actor + 1);
+    actor = {};
 }
 
 Actor* ActorAt(int slot)

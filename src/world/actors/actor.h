@@ -232,6 +232,9 @@ inline Vec2 GroundPos(const Actor& actor)
 // Frees every slot, forgets the own actor and empties the actors' draw list and the cast markers.
 void ClearActors();
 
+// Frees the slot. Damage numbers and particles that followed the actor stay where they were.
+void FreeActor(Actor& actor);
+
 // Null unless the slot is in use; the record may be a fading one.
 Actor* ActorAt(int slot);
 

@@ -182,7 +182,7 @@ void FadeOut(Actor& actor)
         // A server may retire even the own actor; whoever takes the slot next is someone else.
         if (IsOwnActor(actor))
             g_wOwnSlot = NO_SLOT;
-        actor = {};
+        FreeActor(actor);
         return;
     }
     actor.m_fAlpha -= FADE_STEP;
