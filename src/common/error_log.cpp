@@ -5,6 +5,7 @@
 #include "common/paths.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 
 namespace
 {
@@ -21,15 +22,25 @@ std::string TimedLine(int format, const Arguments&... arguments)
     return std::string(Format(MessageText(format), now.hour, now.minute, now.second, arguments...)) + "\r\n";
 }
 
+// The layer has no log of its own; what it found, even before the log was reset at start-up, is written now.
+void WriteLayerNotices()
+{
+    for (const std::string& notice : TakeRegistryNotices())
+        AppendToFile(g_szErrorLogPath, TimedLine(TEXT_LOG_LINE, notice));
+}
+
 } // namespace
 
 void ResetErrorLog(std::string_view path)
 {
     g_szErrorLogPath = path;
     SaveFile(path, TimedLine(TEXT_LOG_HEADER));
+    WriteLayerNotices();
 }
 
 void WriteErrorLog(std::string_view text)
 {
+    if (!g_szErrorLogPath.Empty())
+        WriteLayerNotices();
     AppendToFile(g_szErrorLogPath, TimedLine(TEXT_LOG_LINE, text));
 }

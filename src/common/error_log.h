@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-// Starts the log afresh with its header line.
+// Starts the log afresh with its header line, followed by what the platform layer found wrong before.
 void ResetErrorLog(std::string_view path);
 
 void WriteErrorLog(std::string_view text);

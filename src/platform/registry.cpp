@@ -1,12 +1,14 @@
 #include "platform/registry.h"
 
 #include "platform/big5.h"
+#include "platform/settings_text.h"
 #include "platform/system_files.h"
 
 #include <SimpleIni.h>
 
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -14,8 +16,6 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr size_t MAX_FILE_SIZE = 16 << 20;
-constexpr std::string_view BYTE_ORDER_MARK = "\uFEFF";
-constexpr std::string_view BLANKS = " \t\r";
 constexpr std::string_view RESERVED = "%[]\\\"";
 constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 constexpr size_t ESCAPE_SIZE = 3;
@@ -48,26 +48,10 @@ fs::path SettingsFile()
     return fs::weakly_canonical(folder / "settings.ini", error);
 }
 
-// The parser skips a line that it does not understand, and a save would then lose that line.
-bool IsWellFormed(std::string_view text)
-{
-    if (text.find('\0') != text.npos)
-        return false;
-    if (text.starts_with(BYTE_ORDER_MARK))
-        text.remove_prefix(BYTE_ORDER_MARK.size());
+// For the error log, which the layer cannot write.
+std::vector<std::string> g_notices;
 
-    while (!text.empty())
-    {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        line.remove_prefix(std::min(line.find_first_not_of(BLANKS), line.size()));
-        const bool isRemark = line.empty() || line.starts_with(';') || line.starts_with('#');
-        if (!isRemark && line.find(line.starts_with('[') ? ']' : '=') == line.npos)
-            return false;
-    }
-    return true;
-}
-
+// A file that cannot be read, or not edited line by line, is not overwritten: the user may want it back.
 bool KeepAside(const fs::path& file)
 {
     std::error_code error;
@@ -75,6 +59,8 @@ bool KeepAside(const fs::path& file)
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = file.native() + ".bad" + std::to_string(number);
     fs::rename(file, aside, error);
+    g_notices.push_back(error ? file.native() + " cannot be read or set aside, so no settings are saved"
+                              : file.native() + " cannot be read and is kept as " + aside.native());
     return !error;
 }
 
@@ -132,18 +118,40 @@ std::string Unescape(std::string_view text)
 struct RegistryKey::File
 {
     fs::path path = SettingsFile();
-    CSimpleIniA ini;
+
+    // What a save writes: the file as it was read, with this object's changes.
+    std::string text;
 
     // False while the path holds something that could not be understood, and so must not be overwritten.
     bool replaceable = true;
+
+    // The text as the parser reads it, parsed again only when it is read after a change.
+    mutable CSimpleIniA ini;
+    mutable bool parsed = true;
 
     bool Load()
     {
         const auto bytes = LoadSystemFile(path, MAX_FILE_SIZE);
         if (!bytes || bytes->size() == MAX_FILE_SIZE)
             return false;
-        const std::string text(bytes->begin(), bytes->end());
-        return IsWellFormed(text) && ini.LoadData(text) >= SI_OK;
+
+        text.assign(bytes->begin(), bytes->end());
+        parsed = false;
+        if (IsEditableSettingsText(text))
+            return true;
+        text.clear();
+        return false;
+    }
+
+    const CSimpleIniA& Parsed() const
+    {
+        if (!parsed)
+        {
+            ini.Reset();
+            ini.LoadData(text);
+            parsed = true;
+        }
+        return ini;
     }
 };
 
@@ -152,7 +160,6 @@ RegistryKey::RegistryKey(std::initializer_list<std::string_view> path) : m_file(
     for (const std::string_view name : path)
         m_section += (m_section.empty() ? "" : "\\") + Escape(name);
 
-    m_file->ini.SetSpaces(false);
     std::error_code error;
     if (fs::exists(m_file->path, error) && !m_file->Load())
         m_file->replaceable = KeepAside(m_file->path);
@@ -173,7 +180,7 @@ std::optional<int> RegistryKey::ReadRegistryDword(std::string_view name, int low
 
 std::string RegistryKey::ReadRegistryString(std::string_view name) const
 {
-    return Unescape(m_file->ini.GetValue(m_section.c_str(), std::string(name).c_str(), ""));
+    return Unescape(m_file->Parsed().GetValue(m_section.c_str(), std::string(name).c_str(), ""));
 }
 
 void RegistryKey::WriteRegistryDword(std::string_view name, int value)
@@ -183,21 +190,27 @@ void RegistryKey::WriteRegistryDword(std::string_view name, int value)
 
 void RegistryKey::WriteRegistryString(std::string_view name, std::string_view text)
 {
-    m_file->ini.SetValue(m_section.c_str(), std::string(name).c_str(), Escape(text).c_str());
+    SetSettingsValue(m_file->text, m_section, name, Escape(text));
+    m_file->parsed = false;
 }
 
 void RegistryKey::DeleteRegistryKey()
 {
-    m_file->ini.Delete(m_section.c_str(), nullptr);
+    DeleteSettingsSection(m_file->text, m_section);
+    m_file->parsed = false;
 }
 
 bool RegistryKey::Save() const
 {
-    std::string text;
-    if (m_file->path.empty() || !m_file->replaceable || m_file->ini.Save(text) < SI_OK)
+    if (m_file->path.empty() || !m_file->replaceable)
         return false;
 
     std::error_code error;
     fs::create_directories(m_file->path.parent_path(), error);
-    return ReplaceSystemFile(m_file->path, text, Durability::Synced, Privacy::OwnerOnly);
+    return ReplaceSystemFile(m_file->path, m_file->text, Durability::Synced, Privacy::OwnerOnly);
+}
+
+std::vector<std::string> TakeRegistryNotices()
+{
+    return std::exchange(g_notices, {});
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One key as the file held it when the object was made. Changes reach the file with Save, all in one write.
 class RegistryKey
@@ -31,7 +32,8 @@ public:
     // Removes the key with all its values.
     void DeleteRegistryKey();
 
-    // When it fails or is interrupted, the old file stays whole.
+    // When it fails or is interrupted, the old file stays whole. Every line of the file that no change is about is
+    // written back as it was, also one that the parser skips.
     bool Save() const;
 
 private:
@@ -40,3 +42,7 @@ private:
     std::unique_ptr<File> m_file;
     std::string m_section;
 };
+
+// What the user should find in the error log about the settings file, such as where an unreadable one was put aside;
+// each line is given once.
+std::vector<std::string> TakeRegistryNotices();

@@ -1,12 +1,15 @@
 #include "common/message_text.h"
 
 #include "common/error_log.h"
+#include "platform/registry.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -76,4 +79,16 @@ TEST(ErrorLog, HoldsOnlyTheLatestRunWithEachLineCutToItsLimit)
     std::ranges::replace_if(
         log, [](char c) { return c >= '0' && c <= '9'; }, '#');
     EXPECT_EQ(log, "Start ##:##:##\r\n##:##:## " + std::string(246, 'x') + "\r\n##:##:## ###%s\r\n");
+}
+
+TEST(ErrorLog, SaysWhereASettingsFileThatCannotBeReadWasPutBeforeTheLogBegan)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(Load(Repeated("\r\n", 23) + "Start\r\n%d:%d:%d %s\r\n"));
+    WriteText(folder.SettingsFile(), "[Game]\nA=1\n\0"sv);
+    EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryDword("A"), std::nullopt);
+
+    ResetErrorLog("Error.Log");
+    const std::string log = ReadText("Error.Log");
+    EXPECT_NE(log.find("is kept as " + folder.SettingsFile().native() + ".bad\r\n"), log.npos) << log;
 }

@@ -88,6 +88,89 @@ TEST(Registry, ReadsAHandWrittenFileAndKeepsWhatItDoesNotKnow)
     EXPECT_EQ(file.find("Old"), file.npos);
 }
 
+TEST(Registry, KeepsEveryLineOfAHandEditedFileThatNoChangeIsAbout)
+{
+    const TempFolder folder;
+    WriteText(folder.SettingsFile(), "\uFEFF; my notes\r\n"
+                                     "=a value without a key\r\n"
+                                     "[Software\\Vorn\\Orvane]  set by hand\r\n"
+                                     "User = first\r\n"
+                                     "user=second\r\n"
+                                     "KeepLoginID = 1  \r\n"
+                                     "stray words\r\n"
+                                     "\r\n"
+                                     "; about the next section\r\n"
+                                     "[Software\\Vorn\\Orvane\\Old\\Name]\r\n"
+                                     "SkillLevel1=3\r\n"
+                                     "\r\n"
+                                     "[software\\vorn\\orvane]\r\n"
+                                     "FullScreen=1\r\n"
+                                     "; a remark at the end");
+    RegistryKey game({"Software", "Vorn", "Orvane"});
+    EXPECT_EQ(game.ReadRegistryString("User"), "second");
+    EXPECT_EQ(game.ReadRegistryDword("FullScreen"), 1);
+    game.WriteRegistryString("User", "guest");
+    game.WriteRegistryDword("KeepLoginID", 0);
+    game.WriteRegistryDword("ServerNumber", 2);
+    EXPECT_EQ(game.ReadRegistryDword("ServerNumber"), 2);
+    ASSERT_TRUE(game.Save());
+
+    RegistryKey old({"Software", "Vorn", "Orvane", "Old", "Name"});
+    old.DeleteRegistryKey();
+    ASSERT_TRUE(old.Save());
+    RegistryKey added({"Software", "Vorn", "Orvane", "Server", "Name"});
+    added.WriteRegistryDword("ShortCut1Class", 1);
+    ASSERT_TRUE(added.Save());
+
+    EXPECT_EQ(ReadText(folder.SettingsFile()), "\uFEFF; my notes\r\n"
+                                               "=a value without a key\r\n"
+                                               "[Software\\Vorn\\Orvane]  set by hand\r\n"
+                                               "User = first\r\n"
+                                               "user=guest\r\n"
+                                               "KeepLoginID = 0\r\n"
+                                               "stray words\r\n"
+                                               "\r\n"
+                                               "; about the next section\r\n"
+                                               "\r\n"
+                                               "[software\\vorn\\orvane]\r\n"
+                                               "FullScreen=1\r\n"
+                                               "ServerNumber=2\r\n"
+                                               "; a remark at the end\r\n"
+                                               "\r\n"
+                                               "[Software\\Vorn\\Orvane\\Server\\Name]\r\n"
+                                               "ShortCut1Class=1\r\n");
+    const RegistryKey reread({"Software", "Vorn", "Orvane"});
+    EXPECT_EQ(reread.ReadRegistryString("User"), "guest");
+    EXPECT_EQ(reread.ReadRegistryDword("KeepLoginID"), 0);
+    EXPECT_EQ(RegistryKey({"Software", "Vorn", "Orvane", "Old", "Name"}).ReadRegistryDword("SkillLevel1"),
+              std::nullopt);
+}
+
+TEST(Registry, AChangedValueReadsBackAsWrittenHoweverTheFileIsLaidOut)
+{
+    const TempFolder folder;
+    const char* files[] = {
+        "[S]\rK=1\rL=2",
+        "[s]\nK=1\n[T]\nK=7\n[S]\nL=2\n",
+        "L=2\n[S]",
+        "  [ S ]  x\n\tK\t=\t1\t\nL=2",
+        "[S]\n;K=9\nK\n=K\nL=2\n\n; next\n[T]\nK=7\n",
+    };
+    for (const char* file : files)
+    {
+        WriteText(folder.SettingsFile(), file);
+        RegistryKey key({"S"});
+        key.WriteRegistryDword("K", 5);
+        key.WriteRegistryDword("L", 2);
+        ASSERT_TRUE(key.Save());
+
+        const RegistryKey reread({"S"});
+        EXPECT_EQ(reread.ReadRegistryDword("K"), 5) << file;
+        EXPECT_EQ(reread.ReadRegistryDword("L"), 2) << file;
+        EXPECT_NE(RegistryKey({"T"}).ReadRegistryDword("K"), 5) << file;
+    }
+}
+
 TEST(Registry, AFileThatCannotBeParsedGivesNothingAndIsKeptAside)
 {
     const TempFolder folder;

@@ -1,0 +1,22 @@
+// The text of the settings file, edited line by line, so that every line that an edit is not about stays as it was,
+// byte for byte: remarks, blank lines, line ends, spacing, and lines that the parser skips. Private to src/platform.
+//
+// Lines are told apart as the parser tells them apart. A line ends at CR LF, LF or CR. After leading blanks, ';' or
+// '#' starts a remark and '[' a section heading, whose name ends at the first ']' (the rest of the line is ignored);
+// any other line is an entry when it has a key before its first '='. Names are compared ignoring ASCII letter case,
+// a section may have several headings, and of equal keys in a section the last counts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// False when the parser would read the text otherwise than line by line: a zero byte ends its reading, and after a
+// heading without its ']' its idea of the section goes astray.
+bool IsEditableSettingsText(std::string_view text);
+
+// Gives the key that counts its new value. Without one, the key goes after the last entry of the section, and
+// without the section, the section goes at the end.
+void SetSettingsValue(std::string& text, std::string_view section, std::string_view key, std::string_view value);
+
+// Removes each heading of the section with its lines up to its last entry; remarks before the next heading stay.
+void DeleteSettingsSection(std::string& text, std::string_view section);
