@@ -125,7 +125,11 @@ void ClosePanel(PanelId id)
         return;
 
     if (g_iHoverPanel == id)
+    {
+        // The move that this posts finds what the cursor is over now.
         g_iHoverPanel = CnltNone;
+        RefreshHover();
+    }
     if (g_iGrabbedPanel == id)
         g_iGrabbedPanel = CnltNone;
     ResetHeldButton();

@@ -125,6 +125,21 @@ TEST_F(Panels, ADoubleClickThatClosesAPanelReachesNothingBeneathIt)
     }
 }
 
+TEST_F(Panels, AClickAfterAKeyClosedThePanelUnderTheCursorReachesThePanelBeneath)
+{
+    constexpr int CLOSE_BANK = 131;
+    Receive(Message(270));
+    const Point bankOk = In(CnltBank, {215, 300});
+    OpenPanel(CnltSkill);
+    g_aPanelState[CnltSkill].m_iX = bankOk.x - 100;
+    g_aPanelState[CnltSkill].m_iY = bankOk.y - 100;
+    MoveMouse(bankOk);
+    PressWithCtrl(KeyOf('K'));
+    Post({.type = MessageType::LeftDown, .pos = bankOk});
+    Release(bankOk);
+    EXPECT_EQ(SentRequests(), Requests{{CLOSE_BANK}});
+}
+
 TEST_F(Panels, ADialogThatWasOpenAtAMapChangeBlocksNothingAfterwards)
 {
     Open({CnltItem, CnltBuyMenu});
