@@ -111,4 +111,21 @@ TEST_F(Projectiles, EachKindIsDrawnWhereItFlies)
     }
 }
 
+TEST_F(Projectiles, WhatWasAimedAtAnActorThatLeftNeverFindsWhoeverTakesItsSlot)
+{
+    Actor& record = Slime();
+    LaunchProjectile({.to = record.m_vPos, .delay = 60, .type = PROJECTILE_NORMAL, .applyHits = true}, SLIME_FOR_NINE);
+    FindActor(OTHER_SLIME)->m_iCastTarget = SlotOf(record);
+    Receive(sample::Leaves(SLIME));
+    RunUntil([&] { return !record.m_bInUse; });
+    Receive(sample::MonsterAppears({.id = ABSENT, .at = here + sample::Spot{-14, -9}, .model = sample::BLUE_SLIME}));
+    ASSERT_EQ(FindActor(ABSENT), &record);
+
+    EXPECT_FALSE(HasPendingHits(record));
+    EXPECT_EQ(ActorAt(FindActor(OTHER_SLIME)->m_iCastTarget), nullptr);
+    ClearSprites();
+    ASSERT_GT(FlyAll(), 1);
+    EXPECT_EQ(NumberCount(), 0);
+}
+
 } // namespace

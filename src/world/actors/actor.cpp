@@ -6,6 +6,7 @@
 #include "render/draw_lists.h"
 #include "render/particle_system.h"
 #include "world/actors/cast_markers.h"
+#include "world/effects/hits.h"
 #include "world/zone/terrain.h"
 
 std::array<Actor, ACTOR_SLOT_COUNT> g_pActorTable;
@@ -89,7 +90,12 @@ void ClearActors()
 
 void FreeActor(Actor& actor)
 {
+    const u16 slot = SlotOf(actor);
     LetGoOf(&actor, &actor + 1);
+    ForgetActorSlot(slot);
+    for (Actor& caster : ActorSlots())
+        if (caster.m_iCastTarget == slot)
+            caster.m_iCastTarget = NO_SLOT;
     actor = {};
 }
 

@@ -232,7 +232,8 @@ inline Vec2 GroundPos(const Actor& actor)
 // Frees every slot, forgets the own actor and empties the actors' draw list and the cast markers.
 void ClearActors();
 
-// Frees the slot. Damage numbers and particles that followed the actor stay where they were.
+// Frees the slot. Damage numbers and particles that followed the actor stay where they were, and nothing that was
+// aimed at the slot (a cast, a projectile, a skill effect) finds whoever takes it next.
 void FreeActor(Actor& actor);
 
 // Null unless the slot is in use; the record may be a fading one.

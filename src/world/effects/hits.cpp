@@ -9,6 +9,8 @@
 #include "world/effects/particle_presets.h"
 #include "world/effects/projectiles.h"
 #include "world/effects/recipe_helpers.h"
+#include "world/effects/skill_effects.h"
+#include "world/effects/skill_ids.h"
 
 #include <algorithm>
 
@@ -142,4 +144,22 @@ bool HasPendingHits(const Actor& actor)
     { return projectile.m_bActive && projectile.m_awTargetSlot[0] == slot && projectile.m_asDamage[0] != 0; };
     return std::any_of(actor.m_aEvents.begin(), actor.m_aEvents.end(), isScheduled) ||
            std::any_of(g_aProjectiles.begin(), g_aProjectiles.end(), isFlyingHere);
+}
+
+void ForgetActorSlot(u16 slot)
+{
+    const auto forget = [slot](u16& held)
+    {
+        if (held == slot)
+            held = u16{NO_SLOT};
+    };
+    for (Projectile& projectile : g_aProjectiles)
+        std::ranges::for_each(projectile.m_awTargetSlot, forget);
+    for (SkillEffect& effect : g_aSkillEffects)
+    {
+        forget(effect.m_wCaster);
+        if (effect.m_wSkill != SKILL_CHAIN_LIGHTNING) // whose anchor numbers a link of the chain
+            forget(effect.m_wAnchor);
+        std::ranges::for_each(effect.m_awTargetSlot, forget);
+    }
 }
