@@ -35,7 +35,7 @@ struct Line
     size_t End() const { return start + size + endSize; }
 };
 
-// The lines of one heading of a section, up to its last entry, as indices [first, end).
+// The lines of one heading of a section, up to the last that is neither blank nor a remark, as indices [first, end).
 struct Block
 {
     size_t first = 0;

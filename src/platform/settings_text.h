@@ -14,9 +14,10 @@
 // heading without its ']' its idea of the section goes astray.
 bool IsEditableSettingsText(std::string_view text);
 
-// Gives the key that counts its new value. Without one, the key goes after the last entry of the section, and
-// without the section, the section goes at the end.
+// Gives the key that counts its new value. Without one, the key goes after the section's last line that is neither
+// blank nor a remark, and without the section, the section goes at the end.
 void SetSettingsValue(std::string& text, std::string_view section, std::string_view key, std::string_view value);
 
-// Removes each heading of the section with its lines up to its last entry; remarks before the next heading stay.
+// Removes each heading of the section with the lines below it up to the last that is neither blank nor a remark, so
+// that remarks before the next heading stay.
 void DeleteSettingsSection(std::string& text, std::string_view section);
