@@ -1,4 +1,8 @@
 // The small random draws, places and turns that the effect recipes share.
+//
+// A recipe draws its random numbers in the order that its description gives, and that order is part of its contract.
+// A braced list, such as {nudge(), nudge(), nudge()} or a recipe's designated fields, is evaluated from left to right,
+// but the arguments of a call are not: a tidy-up must keep draws in braces or in statements of their own.
 #pragma once
 
 #include "render/particle_desc.h"
