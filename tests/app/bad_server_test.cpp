@@ -260,19 +260,26 @@ TEST_P(FailingServer, FromTheLoadingScreenOnIsReportedAndThePlayerLogsInAgain)
 INSTANTIATE_TEST_SUITE_P(That, FailingServer,
                          testing::Values(Fault::Closes, Fault::Resets, Fault::FallsSilent, Fault::SendsRubbish));
 
-TEST_F(BadServer, AMapChangeWithImplausibleValuesEndsAtTheLoginWhateverFollows)
+// Every answer passes the message's own checks but not those of the own values, so each is asked for again.
+TEST_F(BadServer, AMapChangeWithImplausibleValuesEndsAtTheLoginWhenTheWaitRunsOut)
 {
-    const sample::Bytes place = sample::ReenterWorld(sample::ZoneNumber(1), sample::StartPoint(1));
+    sample::Bytes implausible = sample::ReenterWorld(sample::ZoneNumber(1), sample::StartPoint(1));
+    implausible.U16(6, 10'000); // more HP than anyone has
     GoToWorld();
     BeginMapChange(1);
-    Receive(sample::Bytes(place).U16(6, 10'000)); // more HP than anyone has
-    RunFrames(2);
-    Receive(place);
-    RunFrames();
-    ASSERT_EQ(g_iClientScreen, SCREEN_WORLD_RELOAD_WAIT);
-
     g_iWorldWaitFrames += 3590;
-    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_INIT, 20), 10);
+    int answers = 0;
+    for (int frame = 0; frame < 100 && g_iClientPhase == PHASE_ENTER_WORLD; ++frame)
+    {
+        if (!Sent().empty())
+        {
+            Receive(implausible);
+            ++answers;
+        }
+        RunFrames();
+    }
+    EXPECT_EQ(g_iClientPhase, PHASE_LOGIN);
+    EXPECT_GT(answers, 5);
     ExpectToPlayAgain();
 }
 

@@ -58,10 +58,10 @@ void OnWorldPartReceived(WorldPart part)
     MoveBar(BAR_AFTER_PART[part]);
 }
 
+// The wait frames count on from the map change, so that a server whose every answer is refused is given up in time.
 void OnWorldReentered()
 {
     g_aiWorldPartState[WORLD_PART_OWN_ACTOR] = PART_RECEIVED;
-    g_iWorldWaitFrames = 0;
     MoveBar(BAR_AFTER_PART.back());
 }
 
