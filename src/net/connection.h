@@ -64,7 +64,9 @@ void QueueMessage(std::span<const u8> message);
 void QueueMessage(u32 type);
 void QueueMessage(u32 type, int byte);
 
-// Sends the queue as one frame. What the socket does not take now follows later, in order.
+// Sends the queue as one frame. What the socket does not take now follows later, in order. A socket that takes
+// nothing, or that fails once the server has been silent for a minute, drops the connection (CONN_CLOSED) with all
+// that is queued or unsent.
 void FlushSendQueue();
 
 // Before each frame, with g_dwFrameTime set: flushes the queue when the last flush is more than 200 ms old.
