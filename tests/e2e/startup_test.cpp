@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <sstream>
@@ -59,6 +63,28 @@ TEST_F(Startup, RefusesEveryCommandLineButTheTwo)
     for (const auto& command : commands)
         EXPECT_TRUE(Contains(OutputOfRefusal(command), Text(7)));
     EXPECT_FALSE(fs::exists("Error.Log"));
+}
+
+TEST_F(Startup, RefusesAWrongCommandLineAlsoWhenNobodyReadsItsErrorStream)
+{
+    int ends[2] = {};
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    std::string program = BUILD_FOLDER "/orvane";
+    std::string wrong = "/wrong";
+    char* arguments[] = {program.data(), wrong.data(), nullptr};
+    pid_t client = 0;
+    ASSERT_EQ(posix_spawn(&client, program.c_str(), &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+
+    int status = 0;
+    ASSERT_EQ(waitpid(client, &status, 0), client);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(Startup, SaysWhichFileKeepsItFromStarting)
