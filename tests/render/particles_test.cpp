@@ -210,6 +210,42 @@ TEST_F(Sprites, ScaleKeysRunInOrderAndThenStop)
     }
 }
 
+TEST_F(Sprites, WhatIsLetGoOfStaysWhereItWasShownWhenItsRecordIsCleared)
+{
+    struct Record
+    {
+        Vec3 head;
+        Vec3 chest;
+    } record{AHEAD, AHEAD};
+    g_pDamageNumbers->Spawn({.m_bBillboard = true,
+                             .m_bAttached = true,
+                             .m_pvAttach = &record.head,
+                             .m_iLifeMin = 9,
+                             .m_iLifeMax = 9,
+                             .m_iScaleMin = 40,
+                             .m_iScaleMax = 40,
+                             .m_afStartColour = {0, 1, 0, 1}});
+    ParticleDesc spark = Solid({}, {1, 0, 0, 1});
+    spark.m_bAttached = true;
+    spark.m_pvAttach = &record.chest;
+    Emit(spark);
+    Step();
+
+    static int outsider = 0;
+    g_pDamageNumbers->Detach(&outsider, &outsider + 1);
+    EXPECT_EQ(FirstNumber().m_desc.m_pvAttach, &record.head);
+    g_pDamageNumbers->Detach(&record, &record + 1);
+    g_pParticleSystem->Detach(&record, &record + 1);
+    record = {};
+    ASSERT_EQ(Step(), 2);
+    g_pDevice->SetTexture(0, nullptr);
+    g_pDamageNumbers->Draw();
+    EXPECT_EQ(PixelAt({400, 300}), 0x00FF00u);
+    g_pDevice->Clear(0);
+    g_pParticleSystem->Draw();
+    EXPECT_EQ(PixelAt({400, 300}), 0xFF0000u);
+}
+
 TEST_F(Sprites, TheNewestNumberLiesOnTopEvenFromFartherAway)
 {
     const auto show = [](float distance, const Colour& colour)
