@@ -15,7 +15,7 @@ struct FriendEntry
     FixedText<17> name;
 };
 
-inline std::array<FriendEntry, MAX_FRIENDS> g_aFriend;
+extern std::array<FriendEntry, MAX_FRIENDS> g_aFriend;
 inline int g_nFriends = 0;
 inline int g_iSelectedFriend = -1;
 

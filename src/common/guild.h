@@ -22,7 +22,7 @@ struct GuildInfo
     std::array<GuildMember, MAX_GUILD_MEMBERS> members;
 };
 
-inline GuildInfo g_Guild;
+extern GuildInfo g_Guild;
 inline FixedText<25> g_szGuildInviter;
 
 inline int g_iSelectedGuildMember = -1;

@@ -43,12 +43,12 @@ constexpr int INVENTORY_ROWS = 30;
 constexpr int EQUIPMENT_ROWS = 10;
 constexpr int BANK_ROWS = 50;
 
-inline std::array<InventorySlot, INVENTORY_ROWS> g_aInventory;
-inline std::array<InventorySlot, EQUIPMENT_ROWS> g_aEquipment;
-inline std::array<InventorySlot, BANK_ROWS> g_aBank;
+extern std::array<InventorySlot, INVENTORY_ROWS> g_aInventory;
+extern std::array<InventorySlot, EQUIPMENT_ROWS> g_aEquipment;
+extern std::array<InventorySlot, BANK_ROWS> g_aBank;
 
 // The occupied bank rows, in order.
-inline std::array<int, BANK_ROWS> g_aiBankIndex{};
+extern std::array<int, BANK_ROWS> g_aiBankIndex;
 inline int g_nBankItems = 0;
 
 // The bank was just opened: the end of the next frame asks for its contents.
@@ -66,7 +66,7 @@ constexpr u32 GradeColour(int grade)
 // Combining: the inventory row of the item that began it, the number shown with it and the rows chosen as materials.
 inline u16 g_wCompositeItemSlot = NO_ID;
 inline int g_iCompositeValue = 0;
-inline std::array<bool, INVENTORY_ROWS> g_abCompositeSelect{};
+extern std::array<bool, INVENTORY_ROWS> g_abCompositeSelect;
 
 inline FixedText<2048> g_szCompositeReport;
 inline int g_iCompositeReportIcon = 0;

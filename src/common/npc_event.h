@@ -7,5 +7,5 @@
 inline int g_iTalkNpcId = NO_ID;
 
 inline u16 g_wEventTextId = NO_ID;
-inline std::array<u16, 5> g_awEventChoice{}; // 0: no choice
+extern std::array<u16, 5> g_awEventChoice; // 0: no choice
 inline FixedText<512> g_szAskGuildNameText;

@@ -36,7 +36,7 @@ struct PartyInfo
     std::array<PartyMapPoint, MAX_PARTY_MEMBERS> mapPoints;
 };
 
-inline PartyInfo g_Party;
+extern PartyInfo g_Party;
 
 // Other players may be attacked.
 inline bool InPartyBattle()

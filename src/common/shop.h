@@ -19,7 +19,7 @@ struct ShopRow
 };
 
 // One table serves whichever list came last.
-inline std::array<ShopRow, 64> g_aShopRow;
+extern std::array<ShopRow, 64> g_aShopRow;
 inline int g_nShopRows = 0;
 inline u16 g_iShopSellerId = NO_ID;
 inline int g_iShopTotal = 0;
@@ -50,8 +50,8 @@ enum OwnShopState
 constexpr int OWN_SHOP_ROWS = 8;
 
 inline OwnShopState g_bOwnShop = OWN_SHOP_NONE;
-inline std::array<int, OWN_SHOP_ROWS> g_aiOwnShopSlot{}; // inventory rows; -1 is free
-inline std::array<int, OWN_SHOP_ROWS> g_aiOwnShopPrice{};
+extern std::array<int, OWN_SHOP_ROWS> g_aiOwnShopSlot; // inventory rows; -1 is free
+extern std::array<int, OWN_SHOP_ROWS> g_aiOwnShopPrice;
 
 inline void ResetShops()
 {

@@ -35,19 +35,14 @@ struct SkillSlot
 };
 
 // There may be empty rows among the first g_nSkills.
-inline std::array<SkillSlot, SKILL_ROWS> g_aSkill;
+extern std::array<SkillSlot, SKILL_ROWS> g_aSkill;
 inline int g_nSkills = 0;
 
 inline int g_nSkillCapacity = 0;
 inline int g_nSkillCapacityUsed = 0;
 
 // The level at which the player uses the skill of each row.
-inline std::array<int, SKILL_ROWS> g_aiSkillLevel = []
-{
-    std::array<int, SKILL_ROWS> levels;
-    levels.fill(1);
-    return levels;
-}();
+extern std::array<int, SKILL_ROWS> g_aiSkillLevel;
 
 // The chosen levels stay: they belong to the character's settings.
 inline void ClearSkills()

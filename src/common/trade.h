@@ -18,11 +18,11 @@ inline TradeState g_iTradeState = TRADE_NONE;
 inline TradeState g_iTradePartnerState = TRADE_NONE; // never beyond TRADE_OFFERED
 
 // Each list of the own side has a companion with the inventory row that every entry came from.
-inline std::array<InventorySlot, TRADE_INVENTORY_ROWS> g_aTradeInventory;
-inline std::array<u16, TRADE_INVENTORY_ROWS> g_awTradeInventorySlot{};
-inline std::array<InventorySlot, TRADE_OFFER_CELLS> g_aTradeOffer;
-inline std::array<u16, TRADE_OFFER_CELLS> g_awTradeOfferSlot{};
-inline std::array<InventorySlot, TRADE_OFFER_CELLS> g_aTradePartnerOffer;
+extern std::array<InventorySlot, TRADE_INVENTORY_ROWS> g_aTradeInventory;
+extern std::array<u16, TRADE_INVENTORY_ROWS> g_awTradeInventorySlot;
+extern std::array<InventorySlot, TRADE_OFFER_CELLS> g_aTradeOffer;
+extern std::array<u16, TRADE_OFFER_CELLS> g_awTradeOfferSlot;
+extern std::array<InventorySlot, TRADE_OFFER_CELLS> g_aTradePartnerOffer;
 
 inline int g_iTradeMoney = 0;
 inline u32 g_iTradePartnerMoney = 0;

@@ -311,3 +311,7 @@ void QueueCreateCharacter()
     WriteCharacterSlot(message.U32(GC_CREATE_CHARACTER).U8(g_iCharacterNumber), ChosenCharacter());
     QueueMessage(message.Written());
 }
+
+// Not inline, so that AddressSanitizer guards the ends of these tables.
+std::array<ServerRecord, MAX_SERVER_RECORDS> g_aServerRecord;
+std::array<CharacterSlot, CHARACTER_SLOT_COUNT> g_aCharacterSlot;

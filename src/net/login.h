@@ -16,7 +16,7 @@ struct ServerRecord
 
 constexpr int MAX_SERVER_RECORDS = 20;
 
-inline std::array<ServerRecord, MAX_SERVER_RECORDS> g_aServerRecord;
+extern std::array<ServerRecord, MAX_SERVER_RECORDS> g_aServerRecord;
 
 // As the server sent it: only 1..MAX_SERVER_RECORDS gets past the login wait.
 inline int g_nServerRecords = 0;
@@ -55,7 +55,7 @@ struct CharacterSlot
 
 constexpr int CHARACTER_SLOT_COUNT = 3;
 
-inline std::array<CharacterSlot, CHARACTER_SLOT_COUNT> g_aCharacterSlot;
+extern std::array<CharacterSlot, CHARACTER_SLOT_COUNT> g_aCharacterSlot;
 inline int g_iCharacterNumber = 0;
 
 // The first slot when the number, which comes from the settings, names none.

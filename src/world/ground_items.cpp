@@ -124,3 +124,7 @@ void UpdateGroundItems()
         g_aGroundItemDrawList.Add(slot, Dot(g_vCameraDir, item.m_vPos));
     }
 }
+
+// Not inline, so that AddressSanitizer guards the ends of these tables.
+std::array<GroundItem, GROUND_ITEM_SLOTS> g_pGroundItemTable;
+std::array<u16, GROUND_ITEM_IDS> g_pGroundItemIdMap;

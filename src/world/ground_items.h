@@ -31,8 +31,8 @@ struct GroundItem
     SpriteQuad m_aQuad{};
 };
 
-inline std::array<GroundItem, GROUND_ITEM_SLOTS> g_pGroundItemTable;
-inline std::array<u16, GROUND_ITEM_IDS> g_pGroundItemIdMap;
+extern std::array<GroundItem, GROUND_ITEM_SLOTS> g_pGroundItemTable;
+extern std::array<u16, GROUND_ITEM_IDS> g_pGroundItemIdMap;
 
 // Null unless the slot is in use.
 GroundItem* GroundItemAt(int slot);

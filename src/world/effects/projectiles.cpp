@@ -191,3 +191,6 @@ void ClearProjectiles()
         projectile.m_bActive = false;
     g_bAnyProjectile = false;
 }
+
+// Not inline, so that AddressSanitizer guards the ends of the table.
+std::array<Projectile, MAX_PROJECTILES> g_aProjectiles;

@@ -57,7 +57,7 @@ struct Projectile
     std::array<u16, MAX_HIT_TARGETS> m_asDamage{};
 };
 
-inline std::array<Projectile, MAX_PROJECTILES> g_aProjectiles;
+extern std::array<Projectile, MAX_PROJECTILES> g_aProjectiles;
 
 // Whether the last update found any projectile.
 inline bool g_bAnyProjectile = false;
