@@ -1,6 +1,8 @@
-// orvane-fuzz                                         lists the targets
+// orvane-fuzz                                         lists the targets, each with the longest input it takes
 // orvane-fuzz --TARGET [libFuzzer's options] PATH...  fuzzes in a folder of inputs, or runs the files
 // The seeds are written to corpus/TARGET in the build folder. Paths must be absolute: the client has its own folder.
+#include "fuzz/fast_targets.h"
+#include "fuzz/mutations.h"
 #include "fuzz/targets.h"
 #include "support/headless.h"
 
@@ -8,6 +10,7 @@
 #include <csignal>
 #include <iostream>
 #include <random>
+#include <set>
 
 using sample::Bytes;
 
@@ -16,12 +19,11 @@ extern "C" size_t LLVMFuzzerMutate(u8* data, size_t size, size_t maxSize);
 namespace
 {
 
-// As integers and as floats. Chance alone would hardly find them.
-constexpr std::array<u32, 14> EXTREMES{0,           1,           0x7F,        0x80,        0xFFFF,
-                                       0x7FFF,      0xFFFF'FFFF, 0x7FFF'FFFF, 0x8000'0000, 0x7F80'0000,
-                                       0xFF80'0000, 0x7F7F'FFFF, 0xFF7F'FFFF, 0x4F80'0000};
+// The longest script that the world's targets take.
+constexpr size_t MAX_SCRIPT_BYTES = 32'768;
 
 const FuzzTarget* g_target = nullptr;
+const FastTarget* g_fastTarget = nullptr;
 FuzzClient* g_client = nullptr;
 Pieces g_seedSteps;
 std::minstd_rand g_random;
@@ -45,6 +47,28 @@ void StartClient()
     std::signal(SIGTERM, SIG_DFL);
 }
 
+u32 Extreme()
+{
+    const std::span<const u32> values = ExtremeValues();
+    return values[Below(values.size())];
+}
+
+void WriteFastSeeds()
+{
+    const auto corpus = std::filesystem::path(BUILD_FOLDER) / "corpus" / g_fastTarget->name;
+    std::set<Bytes> pieces;
+    for (int number = 0; const Bytes& seed : g_fastTarget->seeds())
+    {
+        Save(corpus / ("seed-" + std::to_string(number++)), seed);
+        if (g_fastTarget->isPieces)
+        {
+            for (Bytes& piece : SplitInput(seed))
+                pieces.insert(std::move(piece));
+        }
+    }
+    g_seedSteps.assign(pieces.begin(), pieces.end());
+}
+
 void WriteSeeds()
 {
     const auto corpus = std::filesystem::path(BUILD_FOLDER) / "corpus" / g_target->name;
@@ -64,7 +88,7 @@ void PutExtremeField(Bytes& piece)
     // Fields are aligned with the end of a piece, where no first byte of a step is in the way.
     const size_t width = std::min(piece.size(), size_t{1} << Below(3));
     const size_t offset = piece.size() - width * (1 + Below(piece.size() / width));
-    piece.Place(offset, Bytes().U32(0, EXTREMES[Below(EXTREMES.size())]).Slice(0, width));
+    piece.Place(offset, Bytes().U32(0, Extreme()).Slice(0, width));
 }
 
 void PutExtremeNumeral(Bytes& piece)
@@ -72,7 +96,7 @@ void PutExtremeNumeral(Bytes& piece)
     const auto isDigit = [](u8 byte) { return byte >= '0' && byte <= '9'; };
     const auto from =
         std::find_if(piece.begin() + static_cast<std::ptrdiff_t>(Below(piece.size())), piece.end(), isDigit);
-    const std::string numeral = std::to_string(static_cast<i32>(EXTREMES[Below(EXTREMES.size())]));
+    const std::string numeral = std::to_string(static_cast<i32>(Extreme()));
     if (from != piece.end())
         piece.insert(piece.erase(from, std::find_if_not(from, piece.end(), isDigit)), numeral.begin(), numeral.end());
 }
@@ -86,6 +110,8 @@ void MutatePiece(Bytes& piece)
         const bool isText = std::ranges::count(piece, 0) == 0;
         return isText ? PutExtremeNumeral(piece) : PutExtremeField(piece);
     }
+    if (Below(8) == 0)
+        return Mutator(static_cast<unsigned>(g_random()), LLVMFuzzerMutate).RepeatSlice(piece, MAX_SCRIPT_BYTES);
     const size_t size = piece.size();
     piece.resize(size + (size == 0 || Below(4) == 0 ? ROOM_TO_GROW : 0));
     piece.resize(LLVMFuzzerMutate(piece.data(), size, piece.size()));
@@ -123,16 +149,27 @@ void MutateScript(Pieces& pieces)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    const std::string chosen = *argc > 1 ? (*argv)[1] : "";
     for (const FuzzTarget& target : FuzzTargets())
     {
         if (*argc == 1)
-            std::cout << target.name << '\n';
-        else if ((*argv)[1] == "--" + std::string(target.name))
+            std::cout << target.name << ' ' << MAX_SCRIPT_BYTES << '\n';
+        else if (chosen == "--" + std::string(target.name))
             g_target = &target;
     }
-    if (!g_target)
+    for (const FastTarget& target : FastTargets())
+    {
+        if (*argc == 1)
+            std::cout << target.name << ' ' << target.maxLength << '\n';
+        else if (chosen == "--" + std::string(target.name))
+            g_fastTarget = &target;
+    }
+    if (!g_target && !g_fastTarget)
         std::exit(*argc == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
 
+    GoHeadless();
+    if (g_fastTarget)
+        return WriteFastSeeds(), 0;
     WriteSeeds();
     StartClient();
     return 0;
@@ -140,12 +177,38 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, size_t size)
 {
-    g_target->Run(*g_client, {data, size});
+    if (g_fastTarget)
+        g_fastTarget->run({data, size});
+    else
+        g_target->Run(*g_client, {data, size});
     return 0;
+}
+
+size_t MutateFast(u8* data, size_t size, size_t maxSize, unsigned seed)
+{
+    Mutator mutator(seed, LLVMFuzzerMutate);
+    maxSize = std::min(maxSize, g_fastTarget->maxLength);
+    Bytes mutated(data, data + size);
+    if (g_fastTarget->isPieces)
+    {
+        Pieces pieces = SplitInput({data, size});
+        for (size_t changes = 1 + mutator.Below(2); changes > 0; --changes)
+            mutator.MutatePieces(pieces, maxSize, 0, g_seedSteps);
+        mutated = JoinInput(pieces);
+    }
+    else
+    {
+        mutator.MutateBytes(mutated, maxSize);
+    }
+    mutated.resize(std::min(mutated.size(), maxSize));
+    std::ranges::copy(mutated, data);
+    return mutated.size();
 }
 
 extern "C" size_t LLVMFuzzerCustomMutator(u8* data, size_t size, size_t maxSize, unsigned seed)
 {
+    if (g_fastTarget)
+        return MutateFast(data, size, maxSize, seed);
     g_random.seed(seed);
     Pieces pieces = SplitInput({data, size});
     pieces.resize(std::max(pieces.size(), g_target->fileCount));

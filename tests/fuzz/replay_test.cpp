@@ -1,3 +1,4 @@
+#include "fuzz/fast_targets.h"
 #include "fuzz/seeds.h"
 #include "fuzz/targets.h"
 #include "ui/panel_table.h"
@@ -8,6 +9,18 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// A file's name begins with that of its target and a dash.
+std::vector<sample::Bytes> FailuresOf(std::string_view target)
+{
+    std::vector<sample::Bytes> inputs;
+    for (const fs::directory_entry& file : fs::directory_iterator(FAILURES_FOLDER))
+    {
+        if (file.path().filename().string().starts_with(std::string(target) + "-"))
+            inputs.push_back(sample::BytesOf(ReadText(file)));
+    }
+    return inputs;
+}
 
 // The sanitizers and the time limit are the judges.
 class Replay : public testing::TestWithParam<FuzzTarget>
@@ -24,12 +37,8 @@ protected:
 
 TEST_P(Replay, SeedsAndInputsThatOnceFailed)
 {
-    // A file's name begins with that of its target.
-    for (const fs::directory_entry& file : fs::directory_iterator(FAILURES_FOLDER))
-    {
-        if (file.path().filename().string().starts_with(GetParam().name))
-            Survive(sample::BytesOf(ReadText(file)));
-    }
+    for (const sample::Bytes& input : FailuresOf(GetParam().name))
+        Survive(input);
 
     SkipRasterising();
     for (const Pieces& seed : GetParam().seeds())
@@ -37,6 +46,20 @@ TEST_P(Replay, SeedsAndInputsThatOnceFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, testing::ValuesIn(FuzzTargets().begin(), FuzzTargets().end()));
+
+class FastReplay : public testing::TestWithParam<FastTarget>
+{
+};
+
+TEST_P(FastReplay, SeedsAndInputsThatOnceFailed)
+{
+    for (const sample::Bytes& input : FailuresOf(GetParam().name))
+        GetParam().run(input);
+    for (const sample::Bytes& seed : GetParam().seeds())
+        GetParam().run(seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, FastReplay, testing::ValuesIn(FastTargets().begin(), FastTargets().end()));
 
 // A seed that has fallen behind the client would leave the fuzzer blind without failing.
 TEST(FuzzSeeds, OpenEveryPanel)
@@ -55,6 +78,11 @@ TEST(FuzzSeeds, OpenEveryPanel)
 } // namespace
 
 void PrintTo(const FuzzTarget& target, std::ostream* out)
+{
+    *out << target.name;
+}
+
+void PrintTo(const FastTarget& target, std::ostream* out)
 {
     *out << target.name;
 }

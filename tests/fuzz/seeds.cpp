@@ -230,6 +230,19 @@ Pieces TxbFiles(sample::TxbKind kind, size_t pixelSize)
     return {Txb(sample::Image(4, 3, 0xFF336699), kind).Slice(0, plainSize), Bytes(4 * 3 * pixelSize, 1)};
 }
 
+// Each message in a batch of its own, so that a refusal drops nothing else; half of them at a time keeps a script
+// short.
+Pieces EveryMessage(bool secondHalf)
+{
+    const std::vector<Bytes> messages = EveryBatchMessage();
+    const size_t half = messages.size() / 2;
+    Pieces script = Scene({});
+    for (const Bytes& message :
+         std::span(messages).subspan(secondHalf ? half : 0, secondHalf ? messages.size() - half : half))
+        script.push_back(InBatch(message));
+    return script + Pieces{Run(2, BRISK)};
+}
+
 } // namespace
 
 Bytes SmallBlockMap()
@@ -257,6 +270,98 @@ Bytes WorldParts(const Bytes& characterRecord)
     using namespace sample;
     return Join({sample::EnterWorld(characterRecord, ZONE, FUZZ_HOME, {{45, 45}}),
                  SkillList({SKILLS.begin(), SKILLS.end()}, 3), Equipment({{HELMET, 1}, {SWORD, 1}}), Inventory(GOODS)});
+}
+
+std::vector<Bytes> EveryBatchMessage()
+{
+    using namespace sample;
+    const Bytes own = OwnRecord();
+    return {Message(GS_KEEPALIVE_PROBE),
+            Message(GS_PROBE_PONG),
+            Message(GS_NESTED_BATCH),
+            Message(GS_BATCH_PING),
+            Message(GS_BATCH_PONG),
+            Message(GS_LOGOUT_LOCK),
+            PlayerAppears(PLAYER),
+            NpcAppears(NPC),
+            MonsterAppears(MONSTER),
+            Chat(1, PLAYER.id, "Psst", "Mira"),
+            Walks(PLAYER.id, {44, 44}, 10),
+            Turns(MONSTER.id, {41, 41}, 100).U32(16, 1),
+            Warps(OWN_ID, {39, 39}),
+            ActorEffect(OWN_ID, 7),
+            GroundEffect(5, FUZZ_HOME),
+            IsHit(HITS[0], 1, 0xFF),
+            Attacks(PLAYER.id, HITS[0], 1, 1, 0xFF),
+            Acts(PLAYER.id, 3),
+            Message(GS_ACTION_TARGET_CLEAR),
+            BeginsCast(PLAYER.id, 7, MONSTER.id, MONSTER.at, 3, 2, 5),
+            SkillResult(OWN_ID, 42, 3, MONSTER.at, 3, HITS),
+            PairMessage(GS_CAST_CANCEL, PLAYER.id, 0),
+            Emotes(OWN_ID, 24),
+            Message(GS_SOUND_3),
+            ChangesLook(PLAYER.id, PLAYER.look),
+            Dies(MONSTER.id),
+            Message(GS_OWN_STATS, 12).U8(4, 199),
+            PairMessage(GS_OWN_FREE_POINTS, 3, 4),
+            Message(GS_OWN_STAT_VALUES, 16).U16(4, 2000),
+            SkillList({SKILLS.begin(), SKILLS.end()}, 20),
+            ValueMessage(GS_OWN_VALUE_247, 30),
+            PairMessage(GS_ACTOR_LEVEL, OWN_ID, 200),
+            ValueMessage(GS_OWN_EXP, 49'999'999),
+            ValueMessage(GS_OWN_EXP_NEXT, 1),
+            Money(99'999'999),
+            ValueMessage(GS_OWN_VALUE_252, 30),
+            HasStatus(PLAYER.id, 0xFFFF, 0xFFEF),
+            HasHp(OWN_ID, 10, 320),
+            PairMessage(GS_OWN_MP, 5, 0),
+            PairMessage(GS_OWN_ST, 0xFFFF, 1),
+            HasTitle(PLAYER.id, "Wanderer"),
+            HasGuild(OWN_ID, "Lanterns"),
+            Message(GS_ACTOR_SECOND_GROUP, 36).U16(4, PLAYER.id),
+            Equipment({{HELMET, 1}, {SWORD, 1}}),
+            Inventory(GOODS),
+            PairMessage(GS_VALUE_267, 99, 0),
+            Message(GS_BANK_OPEN),
+            BankContents(GOODS),
+            Message(GS_BANK_CLOSE),
+            PairMessage(GS_COMPOSITE_OPEN, 2, 1),
+            CombineReport(GEM, "A gem"),
+            ItemAppears(1, GOODS[0], FUZZ_HOME, true),
+            ItemLeaves(1),
+            ItemDescription(GEM, "Gem\r\n"),
+            Shoots(PLAYER.id, {.thrownIcon = BOMB, .bursts = 0xFF}, HITS),
+            Message(GS_STORE_OPEN),
+            BuyList(GOODS),
+            SellList(GOODS),
+            StallList(PLAYER.id, GOODS),
+            Message(GS_UNUSED_300),
+            Message(GS_UNUSED_301),
+            NpcSays(1),
+            NpcAsks(1, {2, 3}),
+            Prompt("Its name?", 1, 2),
+            PartyList(own, {PLAYER}, ZONE, 7),
+            Invites(TO_PARTY, "Mira"),
+            Message(GS_PARTY_INVITE_END),
+            Message(GS_PARTY_PANEL_OPEN),
+            Message(GS_PARTY_POSITIONS, 148).U16(4, 0x101).U16(8, ZONE),
+            Invites(TO_BATTLE, "Mira"),
+            Message(GS_PT_BATTLE_INVITE_END),
+            PairMessage(GS_ACTOR_CLASS, PLAYER.id, 2),
+            Invites(TO_TRADE, "Mira"),
+            Message(GS_TRADE_INVITE_END),
+            Message(GS_TRADE_START),
+            PartnerOffer(GOODS, 100),
+            Message(GS_TRADE_END),
+            Message(GS_CLOSE_TRADE_SHOP),
+            FriendList(std::vector(12, PLAYER)),
+            GuildList(own, {PLAYER}, "Lanterns"),
+            Invites(TO_GUILD, "Mira"),
+            Message(GS_GUILD_INVITE_END),
+            Leaves(NPC.id),
+            sample::EnterWorld(own, ZONE, FUZZ_HOME, {{45, 45}}),
+            ReenterWorld(ZONE, FUZZ_HOME, {{45, 45}}),
+            ChangeMap(ZONE)};
 }
 
 std::vector<PanelOpener> PanelOpeners()
@@ -336,12 +441,13 @@ std::vector<Pieces> GameLinkSeeds()
     const Pieces refusals{Frame(Message(GS_REPLY_STATUS_1)), Frame(Message(GS_REPLY_STATUS_2)),
                           Frame(Message(GS_ERROR_17)), Run(2)};
     return {select + world + Journey(ZONE) + Pieces{Frame(Message(GS_DISCONNECT))}, select + create,
-            select + deletion + refusals};
+            select + deletion + refusals, select + world + EveryMessage(false), select + world + EveryMessage(true)};
 }
 
 std::vector<Pieces> WorldSeeds()
 {
-    std::vector<Pieces> seeds{Movements(), Fight(), Talk(), Sundries(), Crowd(), Blows(), Friends(), Logout()};
+    std::vector<Pieces> seeds{Movements(), Fight(),   Talk(),   Sundries(),          Crowd(),
+                              Blows(),     Friends(), Logout(), EveryMessage(false), EveryMessage(true)};
     for (const auto& [panel, script] : PanelOpeners())
         seeds.push_back(script + Handle(panel));
     for (const sample::Skill& skill : sample::SKILLS)

@@ -19,6 +19,10 @@ struct PanelOpener
 
 std::vector<PanelOpener> PanelOpeners();
 
+// One of each message that the batch dispatcher accepts, in the order of their types. Those that leave the world or
+// are refused in it come last.
+std::vector<sample::Bytes> EveryBatchMessage();
+
 std::vector<Pieces> LoginLinkSeeds();
 std::vector<Pieces> GameLinkSeeds();
 std::vector<Pieces> WorldSeeds();

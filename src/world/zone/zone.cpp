@@ -42,6 +42,8 @@ bool Fail(int messageText)
     return false;
 }
 
+} // namespace
+
 bool LoadBlockMap(const ZoneInfo& zone)
 {
     FreeBlockMap();
@@ -63,6 +65,9 @@ bool LoadBlockMap(const ZoneInfo& zone)
     g_nBlockRows = static_cast<int>(rows);
     return true;
 }
+
+namespace
+{
 
 void LoadMiniMap(const ZoneInfo& zone)
 {
@@ -137,3 +142,7 @@ void PlaceZonePoints()
         point.miniMapPos = MiniMapPosition(point.x, point.y) - POINT_SYMBOL_CENTRE;
     }
 }
+
+// Not inline, so that AddressSanitizer guards the ends of these tables.
+std::array<ZonePoint, MAX_ZONE_POINTS> g_aZonePoints;
+std::array<float, MAX_ZONE_POINTS> g_afZonePointHeight;

@@ -28,6 +28,9 @@ inline int g_iZone = 0;
 bool LoadZoneMap();
 void FreeBlockMap();
 
+// The first step of LoadZoneMap: Map\<file name>.blk of the zone. Logs a failure.
+bool LoadBlockMap(const ZoneInfo& zone);
+
 // The block map has one cell per world unit.
 inline int g_nBlockColumns = 0;
 inline int g_nBlockRows = 0;
@@ -53,8 +56,8 @@ struct ZonePoint
 
 constexpr int MAX_ZONE_POINTS = 10;
 
-inline std::array<ZonePoint, MAX_ZONE_POINTS> g_aZonePoints;
-inline std::array<float, MAX_ZONE_POINTS> g_afZonePointHeight; // of the ground
+extern std::array<ZonePoint, MAX_ZONE_POINTS> g_aZonePoints;
+extern std::array<float, MAX_ZONE_POINTS> g_afZonePointHeight; // of the ground
 inline int g_nMiniMapPoints = 0;
 
 // The points in use.
