@@ -253,7 +253,11 @@ std::vector<Bytes> BatchSeeds()
     for (const Bytes& message : every)
         seeds.push_back(message);
 
-    // Floods: many answers between two sends, and the most actors and items that one batch can hold.
+    // Tables filled to their last row, and floods: many answers between two sends, and the most actors and items
+    // that one batch can hold.
+    const std::vector<Bytes> full = FullTableMessages();
+    seeds.push_back(JoinInput(full));
+    seeds.insert(seeds.end(), full.begin(), full.end());
     seeds.push_back(JoinInput(Pieces(8000, Message(GS_BATCH_PING))));
     for (const BatchMessage type : {GS_PLAYER_APPEAR, GS_MONSTER_APPEAR, GS_GROUND_ITEM_APPEAR, GS_CHAT})
     {

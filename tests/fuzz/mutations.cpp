@@ -83,15 +83,30 @@ std::span<const u32> ExtremeValues()
 
 void Mutator::PutExtreme(Bytes& bytes, size_t firstFreeByte)
 {
+    constexpr int PLACES_TO_TRY = 8;
+    constexpr u32 SMALL_NUMBER = 0x400;
     if (bytes.size() <= firstFreeByte)
         return;
-    // Wider fields mostly lie at even offsets.
+
+    // Counts and indices mostly hold small numbers, and wider fields mostly lie at even offsets.
     const size_t width = std::min(bytes.size() - firstFreeByte, size_t{1} << Below(3));
-    size_t offset = firstFreeByte + Below(bytes.size() - firstFreeByte - width + 1);
-    if (width > 1 && offset % 2 == 1 && Below(4) > 0)
-        offset -= offset > firstFreeByte ? 1 : 0;
+    const auto fieldAt = [&](size_t at) { return width == 1 ? u32(bytes.U8At(at)) : bytes.U16At(at); };
+    size_t offset = 0;
+    for (int tries = 0; tries < PLACES_TO_TRY; ++tries)
+    {
+        offset = firstFreeByte + Below(bytes.size() - firstFreeByte - width + 1);
+        if (width > 1 && offset % 2 == 1 && offset > firstFreeByte)
+            --offset;
+        if (fieldAt(offset) < SMALL_NUMBER)
+            break;
+    }
+
+    // Half the time a value that fits the field.
     const std::span<const u32> values = ExtremeValues();
-    const u32 value = values[Below(values.size())] + static_cast<u32>(Below(3)) - 1;
+    const u32 widest = width >= 4 ? 0xFFFF'FFFF : (u32{1} << (8 * width)) - 1;
+    const auto fitting = std::upper_bound(values.begin(), values.end(), widest) - values.begin();
+    const size_t choices = Below(2) == 0 ? static_cast<size_t>(fitting) : values.size();
+    const u32 value = values[Below(choices)] + static_cast<u32>(Below(3)) - 1;
     for (size_t i = 0; i < width; ++i)
         bytes[offset + i] = static_cast<u8>(value >> (8 * i));
 }

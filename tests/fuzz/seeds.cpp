@@ -1,5 +1,12 @@
 #include "fuzz/seeds.h"
 
+#include "common/friends.h"
+#include "common/guild.h"
+#include "common/items.h"
+#include "common/party.h"
+#include "common/shop.h"
+#include "common/skills.h"
+
 #include "net/batch/message_types.h"
 #include "net/login.h"
 #include "net/protocol.h"
@@ -8,6 +15,8 @@
 #include "sample/writers/sprite_set.h"
 #include "sample/writers/txb.h"
 #include "ui/panel_table.h"
+#include "world/effects/hits.h"
+#include "world/zone/zone.h"
 
 using namespace step;
 using sample::Bytes;
@@ -362,6 +371,27 @@ std::vector<Bytes> EveryBatchMessage()
             sample::EnterWorld(own, ZONE, FUZZ_HOME, {{45, 45}}),
             ReenterWorld(ZONE, FUZZ_HOME, {{45, 45}}),
             ChangeMap(ZONE)};
+}
+
+std::vector<Bytes> FullTableMessages()
+{
+    using namespace sample;
+    const Bytes own = OwnRecord();
+    const std::vector<Stack> inventory(INVENTORY_ROWS, GOODS[0]);
+    const std::vector<Stack> bank(BANK_ROWS, GOODS[1]);
+    const std::vector<Hit> hits(MAX_HIT_TARGETS, HITS[0]);
+    const std::vector<Spot> points(MAX_ZONE_POINTS, FUZZ_HOME);
+    return {Equipment(std::vector<Stack>(EQUIPMENT_ROWS, GOODS[3])),
+            Inventory(inventory),
+            BankContents(bank),
+            FriendList(std::vector(MAX_FRIENDS, PLAYER)),
+            GuildList(own, std::vector(MAX_GUILD_MEMBERS - 1, PLAYER), "Lanterns"),
+            PartyList(own, std::vector(MAX_PARTY_MEMBERS - 1, PLAYER), ZONE, 7),
+            BuyList(std::vector(g_aShopRow.size(), GOODS[2])),
+            SkillList(std::vector(SKILL_ROWS, SKILLS.front()), MAX_SKILL_LEVEL),
+            SkillResult(OWN_ID, 42, MAX_SKILL_LEVEL, MONSTER.at, 3, hits),
+            Shoots(PLAYER.id, {}, hits),
+            ReenterWorld(ZONE, FUZZ_HOME, points)};
 }
 
 std::vector<PanelOpener> PanelOpeners()

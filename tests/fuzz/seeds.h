@@ -23,6 +23,9 @@ std::vector<PanelOpener> PanelOpeners();
 // are refused in it come last.
 std::vector<sample::Bytes> EveryBatchMessage();
 
+// Lists and counts that fill their tables to the last row, one message each.
+std::vector<sample::Bytes> FullTableMessages();
+
 std::vector<Pieces> LoginLinkSeeds();
 std::vector<Pieces> GameLinkSeeds();
 std::vector<Pieces> WorldSeeds();
