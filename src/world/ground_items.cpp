@@ -1,10 +1,12 @@
 #include "world/ground_items.h"
 
 #include "common/lookup.h"
+#include "net/requests.h"
 #include "render/draw_lists.h"
 #include "render/sprite_life.h"
 #include "ui/ui_sprites.h"
 #include "world/camera_modes.h"
+#include "world/picking.h"
 #include "world/zone/terrain.h"
 
 namespace
@@ -96,8 +98,12 @@ void AddGroundItem(int id, Vec2 ground, bool dropped, const GroundItemData& data
 
 void RemoveGroundItem(int id)
 {
-    if (GroundItem* item = GroundItemAt(FindGroundItemSlot(id)))
+    const int slot = FindGroundItemSlot(id);
+    if (GroundItem* item = GroundItemAt(slot))
     {
+        // Else the marker of a pick-up aimed at it would stand over the next item that takes the slot.
+        if (g_iActionTargetKind == PICK_GROUND_ITEM && g_iActionTargetSlot == slot)
+            ClearActionTarget();
         *item = {};
         g_pGroundItemIdMap[id] = 0;
     }

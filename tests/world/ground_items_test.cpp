@@ -1,7 +1,9 @@
+#include "net/requests.h"
 #include "render/draw_lists.h"
 #include "support/client_test.h"
 #include "world/actors/actor.h"
 #include "world/ground_items.h"
+#include "world/picking.h"
 
 namespace
 {
@@ -59,6 +61,22 @@ TEST_F(GroundItems, AnIdKeepsOneRecordAndWhatHasNoRoomIsSkipped)
     EXPECT_EQ(FindGroundItemSlot(499), NO_SLOT);
     UpdateGroundItems();
     EXPECT_EQ(g_aGroundItemDrawList.Count(), 199);
+}
+
+TEST_F(GroundItems, APickUpsMarkerGoesWithItsItemAndNeverStandsOverTheNextInItsSlot)
+{
+    Add(7);
+    const int slot = FindGroundItemSlot(7);
+    Add(8);
+    g_iActionTargetSlot = slot;
+    g_iActionTargetKind = PICK_GROUND_ITEM;
+
+    RemoveGroundItem(8);
+    EXPECT_EQ(g_iActionTargetSlot, slot);
+    RemoveGroundItem(7);
+    Add(9);
+    ASSERT_EQ(FindGroundItemSlot(9), slot);
+    EXPECT_EQ(g_iActionTargetSlot, -1);
 }
 
 TEST_F(GroundItems, AnIconBeyondTheTextureShowsNothing)

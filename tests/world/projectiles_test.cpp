@@ -1,6 +1,8 @@
 #include "fight_test.h"
+#include "net/requests.h"
 #include "platform/clock.h"
 #include "world/effects/projectiles.h"
+#include "world/picking.h"
 
 using sample::OWN_ID;
 
@@ -116,6 +118,8 @@ TEST_F(Projectiles, WhatWasAimedAtAnActorThatLeftNeverFindsWhoeverTakesItsSlot)
     Actor& record = Slime();
     LaunchProjectile({.to = record.m_vPos, .delay = 60, .type = PROJECTILE_NORMAL, .applyHits = true}, SLIME_FOR_NINE);
     FindActor(OTHER_SLIME)->m_iCastTarget = SlotOf(record);
+    g_iActionTargetSlot = SlotOf(record);
+    g_iActionTargetKind = PICK_MONSTER;
     Receive(sample::Leaves(SLIME));
     RunUntil([&] { return !record.m_bInUse; });
     Receive(sample::MonsterAppears({.id = ABSENT, .at = here + sample::Spot{-14, -9}, .model = sample::BLUE_SLIME}));
@@ -123,6 +127,7 @@ TEST_F(Projectiles, WhatWasAimedAtAnActorThatLeftNeverFindsWhoeverTakesItsSlot)
 
     EXPECT_FALSE(HasPendingHits(record));
     EXPECT_EQ(ActorAt(FindActor(OTHER_SLIME)->m_iCastTarget), nullptr);
+    EXPECT_EQ(g_iActionTargetSlot, -1); // the attack's marker
     ClearSprites();
     ASSERT_GT(FlyAll(), 1);
     EXPECT_EQ(NumberCount(), 0);

@@ -1,5 +1,6 @@
 #include "world/actors/actor.h"
 
+#include "net/requests.h"
 #include "platform/clock.h"
 #include "render/camera.h"
 #include "render/damage_numbers.h"
@@ -7,6 +8,7 @@
 #include "render/particle_system.h"
 #include "world/actors/cast_markers.h"
 #include "world/effects/hits.h"
+#include "world/picking.h"
 #include "world/zone/terrain.h"
 
 std::array<Actor, ACTOR_SLOT_COUNT> g_pActorTable;
@@ -96,6 +98,9 @@ void FreeActor(Actor& actor)
     for (Actor& caster : ActorSlots())
         if (caster.m_iCastTarget == slot)
             caster.m_iCastTarget = NO_SLOT;
+    // Else the marker of an attack aimed at it would stand over whoever takes the slot next.
+    if (g_iActionTargetKind == PICK_MONSTER && g_iActionTargetSlot == slot)
+        ClearActionTarget();
     actor = {};
 }
 
