@@ -25,7 +25,7 @@ fi
 fuzz() {
     local log=$FUZZ_BUILD/$2.log start=$SECONDS
     if "$FUZZ_BUILD/orvane-fuzz" "--$2" -max_total_time=$(($1 * 60)) -max_len="$3" -timeout=60 -rss_limit_mb=4096 \
-        -malloc_limit_mb=512 -detect_leaks=0 -entropic=0 -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
+        -malloc_limit_mb=512 -detect_leaks=0 -entropic=0 -print_final_stats=1 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
         "$PWD/$FUZZ_BUILD/corpus/$2" >"$log" 2>&1; then
         awk -v target="$2" '/^stat::average_exec_per_sec:/ { rate = $2 } /^Done [0-9]+ runs in/ { done = $0 }
             END { printf "%-14s %8d exec/s   %s\n", target, rate, done }' "$log"
