@@ -135,3 +135,6 @@ void UseShortCutSlot(int row)
     }
     RefreshShortCutSlots(SHORT_CUT_ITEM);
 }
+
+// Not inline, so that AddressSanitizer guards the ends of the table.
+std::array<ShortCutSlot, 9> g_aShortCut;

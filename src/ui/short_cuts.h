@@ -20,7 +20,7 @@ struct ShortCutSlot
     int m_iCount = 0;
 };
 
-inline std::array<ShortCutSlot, 9> g_aShortCut;
+extern std::array<ShortCutSlot, 9> g_aShortCut;
 
 struct InventorySlot;
 struct SkillSlot;

@@ -312,3 +312,6 @@ void DrawCursorCell(int cell, Point pos)
     g_apCursorSprite[shadow]->DrawAt(pos + CURSOR_SHADOW_OFFSET);
     g_apCursorSprite[shadow + 1]->DrawAt(pos);
 }
+
+// Not inline, so that AddressSanitizer guards the ends of the table.
+std::array<Sprite2D*, ITEM_ICON_COUNT> g_apItemIconSprite;

@@ -47,7 +47,7 @@ inline Sprite2D* g_pNullSprite;
 
 // Entry 2k is the shadow of cell k, entry 2k + 1 the cursor itself.
 inline std::array<Sprite2D*, 2 * CURSOR_CELL_COUNT> g_apCursorSprite;
-inline std::array<Sprite2D*, ITEM_ICON_COUNT> g_apItemIconSprite;
+extern std::array<Sprite2D*, ITEM_ICON_COUNT> g_apItemIconSprite;
 inline std::array<Sprite2D*, 16> g_apStatusIconSprite;
 inline std::array<Sprite2D*, 12> g_apMiniMapMarkerSprite;
 

@@ -188,3 +188,17 @@ void FreeSpriteSets()
     g_iHelmetTexture = g_iNpcTexture = g_iEmotionTexture = {};
     g_iEffectTexture = g_iExtEffectTexture = g_iSkillTexture = g_iItemTexture = NO_TEXTURE;
 }
+
+// Not inline, so that AddressSanitizer guards the ends of each table.
+std::array<SpriteIndex, BODY_MODEL_COUNT> g_apBodySpriteIndex;
+std::array<SpriteTexture, BODY_MODEL_COUNT> g_aiBodyTexture;
+std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadSpriteIndex;
+std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadTexture;
+std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadExtraSpriteIndex;
+std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadExtraTexture;
+std::array<SpriteIndex, BODY_MODEL_COUNT> g_apWeaponSpriteIndex;
+std::array<SpriteTexture, g_aszWeaponTexture.size()> g_aiWeaponTexture;
+std::array<SpriteIndex, MONSTER_ROW_COUNT> g_apMonsterSpriteIndex;
+std::array<SpriteTexture, MONSTER_ROW_COUNT> g_aiMonsterTexture;
+std::array<SpriteIndex, EFFECT_SLOT_COUNT> g_apEffectSpriteIndex;
+std::array<SpriteTexture, EFFECT_SLOT_COUNT> g_aiEffectTexture;

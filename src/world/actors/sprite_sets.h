@@ -9,24 +9,24 @@
 constexpr int EFFECT_SLOT_COUNT = 21;
 constexpr int EFFECT_TRACK_COUNT = 8;
 
-inline std::array<SpriteIndex, BODY_MODEL_COUNT> g_apBodySpriteIndex;
-inline std::array<SpriteTexture, BODY_MODEL_COUNT> g_aiBodyTexture;
+extern std::array<SpriteIndex, BODY_MODEL_COUNT> g_apBodySpriteIndex;
+extern std::array<SpriteTexture, BODY_MODEL_COUNT> g_aiBodyTexture;
 
-inline std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadSpriteIndex;
-inline std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadTexture;
-inline std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadExtraSpriteIndex;
-inline std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadExtraTexture;
+extern std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadSpriteIndex;
+extern std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadTexture;
+extern std::array<SpriteIndex, HEAD_MODEL_COUNT> g_apHeadExtraSpriteIndex;
+extern std::array<SpriteTexture, HEAD_MODEL_COUNT> g_aiHeadExtraTexture;
 
 // The sets go by body model, the textures by weapon kind - 1.
-inline std::array<SpriteIndex, BODY_MODEL_COUNT> g_apWeaponSpriteIndex;
-inline std::array<SpriteTexture, g_aszWeaponTexture.size()> g_aiWeaponTexture;
+extern std::array<SpriteIndex, BODY_MODEL_COUNT> g_apWeaponSpriteIndex;
+extern std::array<SpriteTexture, g_aszWeaponTexture.size()> g_aiWeaponTexture;
 
-inline std::array<SpriteIndex, MONSTER_ROW_COUNT> g_apMonsterSpriteIndex;
-inline std::array<SpriteTexture, MONSTER_ROW_COUNT> g_aiMonsterTexture;
+extern std::array<SpriteIndex, MONSTER_ROW_COUNT> g_apMonsterSpriteIndex;
+extern std::array<SpriteTexture, MONSTER_ROW_COUNT> g_aiMonsterTexture;
 
 // By effect slot, from 1. The cell of a track's frame is track * SEQUENCE_FRAMES + frame.
-inline std::array<SpriteIndex, EFFECT_SLOT_COUNT> g_apEffectSpriteIndex;
-inline std::array<SpriteTexture, EFFECT_SLOT_COUNT> g_aiEffectTexture;
+extern std::array<SpriteIndex, EFFECT_SLOT_COUNT> g_apEffectSpriteIndex;
+extern std::array<SpriteTexture, EFFECT_SLOT_COUNT> g_aiEffectTexture;
 
 inline SpriteIndex g_pHelmetSpriteIndex;
 inline SpriteTexture g_iHelmetTexture;

@@ -138,3 +138,6 @@ void ResetSceneDim()
     g_fSceneDim = 1;
     g_SceneMaterial = g_ZoneMaterial;
 }
+
+// Not inline, so that AddressSanitizer guards the ends of the table.
+std::array<SkillEffect, MAX_SKILL_EFFECTS> g_aSkillEffects;

@@ -32,7 +32,7 @@ struct SkillEffect
     std::array<SpriteQuad, EFFECT_TRACK_COUNT> m_aVertex{};
 };
 
-inline std::array<SkillEffect, MAX_SKILL_EFFECTS> g_aSkillEffects;
+extern std::array<SkillEffect, MAX_SKILL_EFFECTS> g_aSkillEffects;
 
 struct SkillResult
 {
