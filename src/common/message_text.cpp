@@ -35,7 +35,7 @@ void ExpandBreaks(std::string& text)
 {
     for (size_t at = 0; at < text.size(); at += CharacterSizeAt(text, at))
     {
-        if (std::string_view(text).substr(at).starts_with(WRITTEN_BREAK))
+        if (text[at] == WRITTEN_BREAK.front() && std::string_view(text).substr(at).starts_with(WRITTEN_BREAK))
             text.replace(at, WRITTEN_BREAK.size(), LINE_END);
     }
 }

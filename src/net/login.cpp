@@ -148,7 +148,7 @@ bool OnOtherLoginMessage(u32 type, int streamSize)
     const auto* error = std::ranges::find(LOGIN_ERRORS, type);
     if (error == std::end(LOGIN_ERRORS))
     {
-        AddDebugLine(Format("MessageIn Error Code(%d) !", streamSize));
+        AddDebugFormat("MessageIn Error Code(%d) !", streamSize);
         return true;
     }
     g_iReplyStatus = 1 + static_cast<int>(error - LOGIN_ERRORS);
@@ -241,7 +241,7 @@ bool OnOtherGameMessage(u32 type, int streamSize)
     const auto* error = std::ranges::find(GAME_ERRORS, type, &GameError::type);
     if (error == std::end(GAME_ERRORS))
     {
-        AddDebugLine(Format("From Game Server Recv UnKnown Packet, Size %d !", streamSize));
+        AddDebugFormat("From Game Server Recv UnKnown Packet, Size %d !", streamSize);
         return false;
     }
     AddDebugLine(MessageText(error->debugText));
