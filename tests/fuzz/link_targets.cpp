@@ -20,6 +20,7 @@
 #include "net/frame.h"
 #include "net/login.h"
 #include "net/protocol.h"
+#include "render/particle_system.h"
 #include "sample/server/protocol.h"
 #include "ui/panel_manager.h"
 #include "world/actors/actor.h"
@@ -149,6 +150,7 @@ void BeginInput()
     World().snapshot.Restore();
     CloseAllPanels();
     ForgetParkedActor();
+    g_pParticleSystem->Clear();
     g_nSendQueueBytes = 0;
     g_iIdleFrames = 0;
     g_bPingPending = false;

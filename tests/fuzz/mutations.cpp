@@ -126,9 +126,13 @@ void Mutator::PutExtremeNumeral(Bytes& bytes)
 
 size_t Mutator::RepeatCount(size_t room)
 {
-    // Mostly a few; now and then hundreds, or tens of thousands as room allows.
-    constexpr std::array<size_t, 8> SCALES{8, 8, 8, 8, 8, 1000, 1000, 30'000};
-    const size_t scale = SCALES[Below(SCALES.size())];
+    // Mostly a few; one time in eight hundreds, one in thirty-two tens of thousands, as room allows. The floods are
+    // rare enough that the average input stays short, and the corpus keeps those that reach something new.
+    constexpr size_t FEW = 8;
+    constexpr size_t HUNDREDS = 1000;
+    constexpr size_t TENS_OF_THOUSANDS = 30'000;
+    const size_t roll = Below(32);
+    const size_t scale = roll == 0 ? TENS_OF_THOUSANDS : roll <= 4 ? HUNDREDS : FEW;
     return std::min(room, 2 + Below(scale));
 }
 
@@ -146,6 +150,20 @@ void Mutator::RepeatSlice(Bytes& bytes, size_t maxSize)
     for (size_t i = 0; i < count; ++i)
         repeated.Append(slice);
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(from + length), repeated.begin(), repeated.end());
+}
+
+void Mutator::Shorten(Pieces& pieces, size_t budget)
+{
+    if (pieces.empty())
+        return;
+    Pieces kept{pieces.front().Slice(0, std::min(pieces.front().size(), budget))};
+    size_t left = budget - kept.front().size();
+    for (size_t i = 1 + Below(pieces.size() - 1); i < pieces.size() && left > 0; ++i)
+    {
+        kept.push_back(pieces[i].Slice(0, std::min(pieces[i].size(), left)));
+        left -= kept.back().size();
+    }
+    pieces = std::move(kept);
 }
 
 void Mutator::MutateBytes(Bytes& bytes, size_t maxSize, size_t firstFreeByte)

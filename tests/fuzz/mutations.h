@@ -37,6 +37,10 @@ public:
 
     size_t RepeatCount(size_t room);
 
+    // Keeps the first piece, which may stand for the whole input, and a run of the others from a random place, cut
+    // to the budget of bytes in all.
+    void Shorten(Pieces& pieces, size_t budget);
+
 private:
     std::minstd_rand m_random;
     Mutate m_mutate;

@@ -205,11 +205,14 @@ void RunSpriteSet(std::span<const u8> input)
     const auto largest =
         std::ranges::find_if(SPRITE_CELL_COUNTS.rbegin(), SPRITE_CELL_COUNTS.rend(),
                              [&](int count) { return input.size() >= SPRITE_HEADER_BYTES + 4 * size_t(count); });
-    for (const int cellCount : {SPRITE_CELL_COUNTS.front(), largest == SPRITE_CELL_COUNTS.rend() ? 0 : *largest})
+    const int largestCount = largest == SPRITE_CELL_COUNTS.rend() ? 0 : *largest;
+    for (const int cellCount : {SPRITE_CELL_COUNTS.front(), largestCount})
     {
         SpriteIndex set;
         if (cellCount > 0 && set.Load("Set.cd1", cellCount))
             EvaluateSet(set, cellCount);
+        if (largestCount == SPRITE_CELL_COUNTS.front())
+            break; // the one count was tried
     }
 }
 
@@ -260,21 +263,26 @@ void PutTables(TableFile chosen, std::span<const u8> input)
     Put("Data/Skill.dat", chosen == SKILL_COSTS ? input : std::span<const u8>());
 }
 
+// The layout that the chosen file's loader does not read, so that each input is split both ways.
+TableLayout OtherLayout(TableFile chosen)
+{
+    const bool loaderReadsLines = chosen == ITEM_NAMES || chosen == SKILL_NAMES;
+    return loaderReadsLines ? TableLayout::Records : TableLayout::Lines;
+}
+
 void RunTables(std::span<const u8> input)
 {
-    // Both layouts of a table, straight from the text...
+    // The other layout of a table, straight from the text...
+    const auto chosen = static_cast<TableFile>(input.size() % TABLE_FILE_COUNT);
     const std::string text(input.begin(), input.end());
     static std::vector<std::string_view> byId(ITEM_ID_COUNT);
-    for (const TableLayout layout : {TableLayout::Lines, TableLayout::Records})
-    {
-        std::ranges::fill(byId, std::string_view());
-        SplitTable(text, layout, byId);
-        for (const int id : ProbedIds(ITEM_ID_COUNT - 1))
-            Touch(InTable(byId, id) ? byId[id] : "");
-    }
+    static const std::vector<int> probed = ProbedIds(ITEM_ID_COUNT - 1);
+    std::ranges::fill(byId, std::string_view());
+    SplitTable(text, OtherLayout(chosen), byId);
+    for (const int id : probed)
+        Touch(InTable(byId, id) ? byId[id] : "");
 
     // ...and one of the files through its loader, with every text that the client asks for.
-    const auto chosen = static_cast<TableFile>(input.size() % TABLE_FILE_COUNT);
     PutTables(chosen, input);
     if (chosen == SKILL_COSTS)
     {
