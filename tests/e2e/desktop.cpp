@@ -135,8 +135,10 @@ bool Desktop::WaitFor(const std::function<bool()>& condition, int limit)
 Process Desktop::Launch(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), BUILD_FOLDER "/orvane");
-    return Process(arguments,
-                   {"DISPLAY=" + m_displayName, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8", "XMODIFIERS=@im=none"});
+    // The desktop's services stay out of the test: without a session bus SDL would start one of its own on this
+    // display where the package for that is installed, and it would find whatever input method ran there last.
+    return Process(arguments, {"DISPLAY=" + m_displayName, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8",
+                               "XMODIFIERS=@im=none", "DBUS_SESSION_BUS_ADDRESS=disabled:", "IBUS_ADDRESS=disabled:"});
 }
 
 std::optional<int> Desktop::WaitForExit(Process& process)

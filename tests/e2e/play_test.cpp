@@ -40,9 +40,12 @@ void PlayTest::AwaitLoginDialog()
 {
     desktop.MoveMouse({5, 300});
 
-    // Keys do nothing until the dialog has faded in; the last sign of that is the cursor in the first field.
+    // Keys do nothing until the dialog has faded in; the last sign of that is the cursor in the first field at its full
+    // colour. The last frames of the fade leave it only a few levels darker, and on a busy machine the first letters
+    // typed would fall into one of those.
+    constexpr u32 CURSOR_COLOUR = 0xFAFAFA;
     See(LOG_IN_BUTTON);
-    Await([&] { return IsNear(desktop.Picture()[434 * PICTURE_WIDTH + 392], 0xFAFAFA); });
+    Await([&] { return (desktop.Picture()[434 * PICTURE_WIDTH + 392] & 0xFFFFFF) == CURSOR_COLOUR; });
 }
 
 void PlayTest::SubmitLogin(std::string_view password)
