@@ -193,7 +193,7 @@ size_t MutateFast(u8* data, size_t size, size_t maxSize, unsigned seed)
     {
         // A long input takes many times as long to run: most changes begin from a short part of one, so that floods
         // stay a small share of the runs, and every flood is changed now and then all the same.
-        constexpr size_t SHORT_INPUT_BYTES = 8192;
+        constexpr size_t SHORT_INPUT_BYTES = 4096;
         constexpr size_t LONG_INPUT_KEPT_ONE_IN = 32;
         Pieces pieces = SplitInput({data, size});
         if (size > SHORT_INPUT_BYTES && mutator.Below(LONG_INPUT_KEPT_ONE_IN) != 0)
