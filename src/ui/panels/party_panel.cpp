@@ -190,8 +190,9 @@ void FitPartyScroll()
 void ShowPartyTab()
 {
     g_bFriendListMode = false;
-    LIST.ResetScroll(HasPartyMembers() ? g_Party.memberCount : 0);
-    if (!HasPartyMembers())
+    const bool listed = HasPartyMembers();
+    LIST.ResetScroll(listed ? g_Party.memberCount : 0);
+    if (!listed)
         g_iSelectedPartyMember = -1;
 }
 

@@ -1,6 +1,5 @@
 #include "world/actors/actor.h"
 
-#include "net/requests.h"
 #include "platform/clock.h"
 #include "render/camera.h"
 #include "render/damage_numbers.h"
@@ -8,7 +7,6 @@
 #include "render/particle_system.h"
 #include "world/actors/cast_markers.h"
 #include "world/effects/hits.h"
-#include "world/picking.h"
 #include "world/zone/terrain.h"
 
 std::array<Actor, ACTOR_SLOT_COUNT> g_pActorTable;
@@ -95,12 +93,6 @@ void FreeActor(Actor& actor)
     const u16 slot = SlotOf(actor);
     LetGoOf(&actor, &actor + 1);
     ForgetActorSlot(slot);
-    for (Actor& caster : ActorSlots())
-        if (caster.m_iCastTarget == slot)
-            caster.m_iCastTarget = NO_SLOT;
-    // Else the marker of an attack aimed at it would stand over whoever takes the slot next.
-    if (g_iActionTargetKind == PICK_MONSTER && g_iActionTargetSlot == slot)
-        ClearActionTarget();
     actor = {};
 }
 

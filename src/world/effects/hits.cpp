@@ -3,6 +3,7 @@
 #include "app/audio/sounds.h"
 #include "common/options.h"
 #include "common/random.h"
+#include "net/requests.h"
 #include "render/damage_numbers.h"
 #include "world/actors/animation.h"
 #include "world/effects/hit_bursts.h"
@@ -11,6 +12,7 @@
 #include "world/effects/recipe_helpers.h"
 #include "world/effects/skill_effects.h"
 #include "world/effects/skill_ids.h"
+#include "world/picking.h"
 
 #include <algorithm>
 
@@ -162,4 +164,9 @@ void ForgetActorSlot(u16 slot)
             forget(effect.m_wAnchor);
         std::ranges::for_each(effect.m_awTargetSlot, forget);
     }
+    for (Actor& caster : ActorSlots())
+        if (caster.m_iCastTarget == slot)
+            caster.m_iCastTarget = NO_SLOT;
+    if (g_iActionTargetKind == PICK_MONSTER && g_iActionTargetSlot == slot)
+        ClearActionTarget(); // its marker
 }

@@ -50,6 +50,6 @@ void RunHitReaction(Actor& target, const ActorEvent& event);
 // Whether a scheduled hit or a damaging projectile is still on its way; a dead actor stays up until none is.
 bool HasPendingHits(const Actor& actor);
 
-// Called as the slot is freed: no projectile or skill effect on its way shows its hits, nor draws, on whoever takes
-// the slot next.
+// Called as the slot is freed: no projectile, skill effect, cast or attack marker aimed at it shows its hits, nor
+// draws, on whoever takes the slot next.
 void ForgetActorSlot(u16 slot);
