@@ -68,9 +68,8 @@ std::optional<u16> ParsePort(std::string_view value)
 }
 
 // A row without a usable port gets no address either, so that no connection is tried on a port it never named.
-void LoadLoginServers()
+void LoadLoginServers(const Profile& profile)
 {
-    const Profile profile = OpenServerProfile();
     for (int row = 0; row < LOGIN_SERVER_COUNT; ++row)
     {
         const auto section = Format("LoginServer%d", row + 1);
@@ -139,8 +138,8 @@ bool LoadConfiguration()
 
 void LoadProtocolSettings()
 {
-    LoadLoginServers();
     const Profile profile = OpenServerProfile();
+    LoadLoginServers(profile);
     g_Protocol = {};
     ReadProtocolWord(profile, "LoginKey", g_Protocol.loginKey);
     ReadProtocolWord(profile, "GameKey", g_Protocol.gameKey);

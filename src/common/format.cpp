@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <charconv>
+#include <limits>
 
 namespace
 {
@@ -44,6 +45,14 @@ std::string_view TakeRun(std::string_view& text, std::string_view characters)
 // Reads what follows a percent sign.
 std::optional<Conversion> TakeConversion(std::string_view& format)
 {
+    if (format.starts_with('s') || format.starts_with('d'))
+    {
+        // most conversions are the type alone
+        const Conversion bare{.type = format.front()};
+        format.remove_prefix(1);
+        return bare;
+    }
+
     Conversion conversion{.flags = TakeRun(format, "-+ #0"), .width = TakeRun(format, DIGITS)};
     if (format.starts_with('.'))
     {
@@ -76,15 +85,25 @@ void PutText(Output& out, const Conversion& conversion, std::string_view text)
         out.Put(text);
 }
 
+// The plain "%d" of most texts and names needs none of fmt's work.
+template <typename Integer>
+void PutInteger(Output& out, std::string_view written, Integer value)
+{
+    if (written != "%d")
+        return out.Put(fmt::sprintf(written, value));
+    std::array<char, std::numeric_limits<Integer>::digits10 + 3> digits; // with the sign and the rounding down
+    out.Put({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr});
+}
+
 bool PutArgument(Output& out, const Conversion& conversion, std::string_view written, const FormatArgument& argument)
 {
     const auto isOneOf = [&](std::string_view types) { return types.find(conversion.type) != types.npos; };
     if (const auto* text = std::get_if<std::string_view>(&argument); text && isOneOf("s"))
         PutText(out, conversion, *text);
     else if (const auto* integer = std::get_if<i32>(&argument); integer && isOneOf(INTEGER_TYPES))
-        out.Put(fmt::sprintf(written, *integer));
+        PutInteger(out, written, *integer);
     else if (const auto* wide = std::get_if<i64>(&argument); wide && isOneOf(INTEGER_TYPES))
-        out.Put(fmt::sprintf(written, *wide));
+        PutInteger(out, written, *wide);
     else if (const auto* real = std::get_if<double>(&argument); real && isOneOf("feEgG"))
         out.Put(fmt::sprintf(written, *real));
     else

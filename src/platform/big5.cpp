@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -46,10 +47,18 @@ private:
     iconv_t m_iconv;
 };
 
+// Such a text is the same in both encodings, and most texts are; the converters are for the rest.
+bool IsAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return static_cast<u8>(c) < 0x80; });
+}
+
 } // namespace
 
 std::string Utf8ToBig5(std::string_view utf8)
 {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     thread_local Converter converter("UTF-8", "CP950");
     std::string big5;
     while (!(utf8 = converter.Append(utf8, big5)).empty())
@@ -59,6 +68,8 @@ std::string Utf8ToBig5(std::string_view utf8)
 
 std::string Big5ToUtf8(std::string_view big5)
 {
+    if (IsAscii(big5))
+        return std::string(big5);
     thread_local Converter converter("CP950", "UTF-8");
     std::string utf8;
     while (!(big5 = converter.Append(big5, utf8)).empty())

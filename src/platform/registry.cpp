@@ -31,7 +31,8 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// Empty when the user has no home. A link is followed, so that a save does not replace it.
+// Empty when the user has no home. A link is followed, so that a save does not replace it. Asked at each opening of
+// a key, so the path is resolved only where it is a link.
 fs::path SettingsFile()
 {
     fs::path folder;
@@ -45,7 +46,8 @@ fs::path SettingsFile()
         return {};
 
     std::error_code error;
-    return fs::weakly_canonical(folder / "settings.ini", error);
+    const fs::path file = fs::absolute(folder / "settings.ini", error);
+    return fs::is_symlink(file, error) ? fs::weakly_canonical(file, error) : file;
 }
 
 // For the error log, which the layer cannot write.
@@ -125,9 +127,13 @@ struct RegistryKey::File
     // False while the path holds something that could not be understood, and so must not be overwritten.
     bool replaceable = true;
 
+    // Values set since the text was last needed, all in the one section of the key. They go into the text together,
+    // since a settings file has many values and each change needs the text's every line.
+    std::vector<SettingsChange> changes;
+
     // The text as the parser reads it, parsed again only when it is read after a change.
-    mutable CSimpleIniA ini;
-    mutable bool parsed = true;
+    CSimpleIniA ini;
+    bool parsed = true;
 
     bool Load()
     {
@@ -143,8 +149,18 @@ struct RegistryKey::File
         return false;
     }
 
-    const CSimpleIniA& Parsed() const
+    void ApplyChanges(std::string_view section)
     {
+        if (changes.empty())
+            return;
+        SetSettingsValues(text, section, changes);
+        changes.clear();
+        parsed = false;
+    }
+
+    const CSimpleIniA& Parsed(std::string_view section)
+    {
+        ApplyChanges(section);
         if (!parsed)
         {
             ini.Reset();
@@ -180,7 +196,7 @@ std::optional<int> RegistryKey::ReadRegistryDword(std::string_view name, int low
 
 std::string RegistryKey::ReadRegistryString(std::string_view name) const
 {
-    return Unescape(m_file->Parsed().GetValue(m_section.c_str(), std::string(name).c_str(), ""));
+    return Unescape(m_file->Parsed(m_section).GetValue(m_section.c_str(), std::string(name).c_str(), ""));
 }
 
 void RegistryKey::WriteRegistryDword(std::string_view name, int value)
@@ -190,12 +206,12 @@ void RegistryKey::WriteRegistryDword(std::string_view name, int value)
 
 void RegistryKey::WriteRegistryString(std::string_view name, std::string_view text)
 {
-    SetSettingsValue(m_file->text, m_section, name, Escape(text));
-    m_file->parsed = false;
+    m_file->changes.push_back({.key = std::string(name), .value = Escape(text)});
 }
 
 void RegistryKey::DeleteRegistryKey()
 {
+    m_file->ApplyChanges(m_section);
     DeleteSettingsSection(m_file->text, m_section);
     m_file->parsed = false;
 }
@@ -205,6 +221,7 @@ bool RegistryKey::Save() const
     if (m_file->path.empty() || !m_file->replaceable)
         return false;
 
+    m_file->ApplyChanges(m_section);
     std::error_code error;
     fs::create_directories(m_file->path.parent_path(), error);
     return ReplaceSystemFile(m_file->path, m_file->text, Durability::Synced, Privacy::OwnerOnly);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -9,7 +10,6 @@ namespace
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view BLANKS = " \t";
-constexpr std::string_view LINE_END_BYTES = "\r\n";
 constexpr std::string_view DOS_LINE_END = "\r\n";
 constexpr std::string_view USUAL_LINE_END = "\n";
 
@@ -42,10 +42,14 @@ struct Block
     size_t end = 0;
 };
 
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -81,16 +85,28 @@ void Classify(Line& line, std::string_view text)
     }
 }
 
+// The line that starts at that offset, not yet told apart. A CR is looked for only up to the next LF, so that a
+// long text is read about once.
+Line LineAt(std::string_view text, size_t at)
+{
+    const size_t feed = std::min(text.find('\n', at), text.size());
+    const size_t end = std::min(text.substr(0, feed).find('\r', at), feed);
+    const size_t endSize = text.substr(end).starts_with(DOS_LINE_END) ? 2 : end < text.size() ? 1 : 0;
+    return {.start = at, .size = end - at, .endSize = endSize};
+}
+
 // A leading byte order mark belongs to no line.
+size_t FirstLineStart(std::string_view text)
+{
+    return text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+}
+
 std::vector<Line> SplitLines(std::string_view text)
 {
     std::vector<Line> lines;
-    for (size_t at = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0; at < text.size();
-         at = lines.back().End())
+    for (size_t at = FirstLineStart(text); at < text.size(); at = lines.back().End())
     {
-        const size_t end = std::min(text.find_first_of(LINE_END_BYTES, at), text.size());
-        const size_t endSize = text.substr(end).starts_with(DOS_LINE_END) ? 2 : end < text.size() ? 1 : 0;
-        Line line{.start = at, .size = end - at, .endSize = endSize};
+        Line line = LineAt(text, at);
         Classify(line, text);
         lines.push_back(line);
     }
@@ -135,56 +151,153 @@ std::string LineEndOf(std::string_view text, const std::vector<Line>& lines)
     return std::string(USUAL_LINE_END);
 }
 
-std::optional<size_t> CountingEntry(const std::vector<Line>& lines, const std::vector<Block>& blocks,
-                                    std::string_view key)
+std::string Folded(std::string_view name)
 {
-    std::optional<size_t> counting;
-    for (const Block& block : blocks)
+    std::string folded(name);
+    std::ranges::transform(folded, folded.begin(), Lower);
+    return folded;
+}
+
+// The changes to one key, and the entry that counts for it, if the section has one. A new entry is spelt as the
+// first change spelt the key.
+struct KeyChange
+{
+    const SettingsChange* first = nullptr;
+    const SettingsChange* last = nullptr;
+    std::optional<size_t> line;
+};
+
+// One for each key, in the order of its first change.
+struct KeyChanges
+{
+    std::vector<KeyChange> keys;
+    std::unordered_map<std::string, size_t> byFoldedKey;
+
+    explicit KeyChanges(std::span<const SettingsChange> changes)
     {
-        for (size_t i = block.first; i < block.end; ++i)
+        for (const SettingsChange& change : changes)
         {
-            if (lines[i].kind == LineKind::Entry && SameName(lines[i].name, key))
-                counting = i;
+            const auto [at, added] = byFoldedKey.try_emplace(Folded(change.key), keys.size());
+            if (added)
+                keys.push_back({.first = &change, .last = &change});
+            else
+                keys[at->second].last = &change;
         }
     }
-    return counting;
+
+    // Of equal keys in the section, the last line counts.
+    void FindCountingEntries(const std::vector<Line>& lines, const std::vector<Block>& blocks)
+    {
+        for (const Block& block : blocks)
+        {
+            for (size_t i = block.first; i < block.end; ++i)
+            {
+                if (lines[i].kind != LineKind::Entry)
+                    continue;
+                if (const auto key = byFoldedKey.find(Folded(lines[i].name)); key != byFoldedKey.end())
+                    keys[key->second].line = i;
+            }
+        }
+    }
+};
+
+// Bytes of the text replaced by others. Edits do not overlap; of two at one place, the first made goes first.
+struct Edit
+{
+    size_t at = 0;
+    size_t erased = 0;
+    std::string inserted;
+};
+
+std::string Joined(const std::vector<std::string>& entries, std::string_view before, std::string_view after)
+{
+    std::string joined;
+    for (const std::string& entry : entries)
+        joined.append(before).append(entry).append(after);
+    return joined;
+}
+
+// The new entries, as lines at the section's end, or as a new section at the end of the text.
+Edit Addition(std::string_view text, const std::vector<Line>& lines, const std::vector<Block>& blocks,
+              std::string_view section, const std::vector<std::string>& entries)
+{
+    const std::string lineEnd = LineEndOf(text, lines);
+    if (blocks.empty())
+    {
+        std::string heading;
+        if (!lines.empty() && lines.back().endSize == 0)
+            heading += lineEnd;
+        if (!lines.empty() && lines.back().kind != LineKind::Blank)
+            heading += lineEnd; // a blank line between sections
+        heading += "[" + std::string(section) + "]" + lineEnd;
+        return {.at = text.size(), .inserted = heading + Joined(entries, "", lineEnd)};
+    }
+    const Block& last = blocks.back();
+    if (last.first == last.end)
+        return {.at = lines.empty() ? text.size() : lines.front().start, .inserted = Joined(entries, "", lineEnd)};
+
+    // After a last line without its end, the end goes before each entry.
+    const Line& after = lines[last.end - 1];
+    const bool ended = after.endSize > 0;
+    return {.at = after.End(), .inserted = Joined(entries, ended ? "" : lineEnd, ended ? lineEnd : "")};
+}
+
+void ApplyEdits(std::string& text, std::vector<Edit> edits)
+{
+    std::ranges::stable_sort(edits, {}, &Edit::at);
+    std::string edited;
+    size_t copied = 0;
+    for (const Edit& edit : edits)
+    {
+        edited.append(text, copied, edit.at - copied);
+        edited += edit.inserted;
+        copied = edit.at + edit.erased;
+    }
+    text = edited + text.substr(copied);
 }
 
 } // namespace
 
+// Checked each time a key is opened, so it looks only for what makes a heading broken.
 bool IsEditableSettingsText(std::string_view text)
 {
-    const auto isBroken = [](const Line& line) { return line.kind == LineKind::BrokenHeading; };
-    return text.find('\0') == text.npos && std::ranges::none_of(SplitLines(text), isBroken);
+    if (text.find('\0') != text.npos)
+        return false;
+    for (size_t at = FirstLineStart(text); at < text.size();)
+    {
+        const Line line = LineAt(text, at);
+        const std::string_view bytes = text.substr(line.start, line.size);
+        const size_t first = bytes.find_first_not_of(BLANKS);
+        if (first != bytes.npos && bytes[first] == '[' && bytes.find(']', first) == bytes.npos)
+            return false;
+        at = line.End();
+    }
+    return true;
 }
 
-void SetSettingsValue(std::string& text, std::string_view section, std::string_view key, std::string_view value)
+void SetSettingsValues(std::string& text, std::string_view section, std::span<const SettingsChange> changes)
 {
     const std::vector<Line> lines = SplitLines(text);
     const std::vector<Block> blocks = BlocksOf(lines, section);
-    if (const auto counting = CountingEntry(lines, blocks, key))
-    {
-        const Line& line = lines[*counting];
-        text.replace(line.valueStart, line.start + line.size - line.valueStart, value);
-        return;
-    }
+    KeyChanges changed(changes);
+    changed.FindCountingEntries(lines, blocks);
 
-    const std::string lineEnd = LineEndOf(text, lines);
-    const std::string entry = std::string(key) + "=" + std::string(value);
-    if (blocks.empty())
+    std::vector<Edit> edits;
+    std::vector<std::string> added;
+    for (const auto& [first, last, counting] : changed.keys)
     {
-        if (!lines.empty() && lines.back().endSize == 0)
-            text += lineEnd;
-        if (!lines.empty() && lines.back().kind != LineKind::Blank)
-            text += lineEnd; // a blank line between sections
-        text += "[" + std::string(section) + "]" + lineEnd + entry + lineEnd;
+        if (counting)
+        {
+            const Line& line = lines[*counting];
+            edits.push_back(
+                {.at = line.valueStart, .erased = line.start + line.size - line.valueStart, .inserted = last->value});
+        }
+        else
+            added.push_back(first->key + "=" + last->value);
     }
-    else if (const Block& last = blocks.back(); last.first == last.end)
-        text.insert(lines.empty() ? text.size() : lines.front().start, entry + lineEnd);
-    else if (const Line& after = lines[last.end - 1]; after.endSize == 0)
-        text.insert(after.End(), lineEnd + entry);
-    else
-        text.insert(after.End(), entry + lineEnd);
+    if (!added.empty())
+        edits.push_back(Addition(text, lines, blocks, section, added));
+    ApplyEdits(text, std::move(edits));
 }
 
 void DeleteSettingsSection(std::string& text, std::string_view section)

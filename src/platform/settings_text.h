@@ -7,6 +7,7 @@
 // a section may have several headings, and of equal keys in a section the last counts.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,16 @@
 // heading without its ']' its idea of the section goes astray.
 bool IsEditableSettingsText(std::string_view text);
 
-// Gives the key that counts its new value. Without one, the key goes after the section's last line that is neither
-// blank nor a remark, and without the section, the section goes at the end.
-void SetSettingsValue(std::string& text, std::string_view section, std::string_view key, std::string_view value);
+struct SettingsChange
+{
+    std::string key;
+    std::string value;
+};
+
+// Gives each key that counts its new value, in one pass over the text, as if the changes were made one after
+// another: of changes to one key the last counts, and keys without an entry go, in the order of their first change,
+// after the section's last line that is neither blank nor a remark. Without the section, the section goes at the end.
+void SetSettingsValues(std::string& text, std::string_view section, std::span<const SettingsChange> changes);
 
 // Removes each heading of the section with the lines below it up to the last that is neither blank nor a remark, so
 // that remarks before the next heading stay.

@@ -75,6 +75,26 @@ TEST_F(TablesTest, NpcTextsKeepTheirLineBreaksAndSkipWhatDoesNotFit)
     EXPECT_EQ(g_iNpcTextMaxId, 0);
 }
 
+TEST_F(TablesTest, ATableOfTheLargestSizeLoadsToItsLastEntry)
+{
+    std::string text = "5\tFirst#\r\n";
+    while (text.size() < SIZE_LIMIT - 2048)
+        text += "6\tfiller#\r\n";
+    const std::string last(SIZE_LIMIT - text.size() - 5, 'z');
+    text += "7\t" + last + "#\r\n";
+    ASSERT_EQ(text.size(), SIZE_LIMIT);
+    sample::Save("Data/Item.ctn", Packed("1\tName\n"));
+    sample::Save("Data/ItemDesc.cat", Packed(text));
+    sample::Save("Data/Skill.ctn", Packed("1\tFireball\n"));
+    sample::Save("Data/SkillDesc.cat", Packed("1\tBurns#\r\n"));
+
+    ASSERT_TRUE(LoadItemSkillTables());
+    EXPECT_EQ(ItemDescription(5), "First");
+    EXPECT_EQ(ItemDescription(6), "filler");
+    EXPECT_EQ(ItemDescription(7), last);
+    EXPECT_EQ(SkillDescription(1), "Burns");
+}
+
 TEST_F(TablesTest, ABadFileKeepsTheTablesBeforeItAndLeavesTheLaterOnesEmpty)
 {
     const sample::Bytes good = Packed("1\tText#\r\n");

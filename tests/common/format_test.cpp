@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Format, FillsInNumbersAndPadsTextsByTheirBytes)
 {
     EXPECT_EQ(Format("%02d:%-3d|%ld%% %x %.1f", 7, -1, 80, 255, 2.25f).View(), "07:-1 |80% ff 2.2");
@@ -14,6 +16,8 @@ TEST(Format, ConvertsANumberAtItsOwnWidth)
     EXPECT_EQ(Format("%x %X %u %o", -1, -1, -2, -1).View(), "ffffffff FFFFFFFF 4294967294 37777777777");
     EXPECT_EQ(Format("%x %u", i64{-1}, i64{-2}).View(), "ffffffffffffffff 18446744073709551614");
     EXPECT_EQ(Format("%hx %x %d %c", -1, u16{0xFFFF}, u32{0xFFFFFFFF}, 'A').View(), "ffff ffff 4294967295 A");
+    EXPECT_EQ(Format("%d|%d|%d", std::numeric_limits<i32>::min(), std::numeric_limits<i64>::min(), 0).View(),
+              "-2147483648|-9223372036854775808|0");
 }
 
 TEST(Format, ShowsAFormatThatDoesNotFitItsArgumentsAsItStands)
@@ -26,6 +30,7 @@ TEST(Format, CutsTheResultBetweenCharacters)
 {
     EXPECT_EQ(Format<5>("a%s", "\xA4\xA4\xA4\xE5").View(), "a\xA4\xA4");
     EXPECT_EQ(Format<5>("%50d", 1).View(), "    ");
+    EXPECT_EQ(Format<5>("%d", -123456).View(), "-123");
     EXPECT_EQ(Format<5>("abcdefg%n").View(), "abcd");
 }
 

@@ -1,6 +1,7 @@
 // Each file reader of the client on the bytes of one input, with every use that the client makes of what it read.
 // They run in a folder of their own and need neither window, device nor server.
 #include "app/audio/sounds.h"
+#include "app/audio/wave_file.h"
 #include "app/config.h"
 #include "app/tables/table_file.h"
 #include "app/tables/tables.h"
@@ -62,7 +63,7 @@ void Put(const fs::path& file, std::span<const u8> bytes)
 {
     static const bool made = []
     {
-        for (const char* folder : {"Data", "Map", "Sound", "config/orvane"})
+        for (const char* folder : {"Data", "Map", "config/orvane"})
             fs::create_directories(Folder().Path() / folder);
         return true;
     }();
@@ -275,9 +276,9 @@ void RunTables(std::span<const u8> input)
     // The other layout of a table, straight from the text...
     const auto chosen = static_cast<TableFile>(input.size() % TABLE_FILE_COUNT);
     const std::string text(input.begin(), input.end());
-    static std::vector<std::string_view> byId(ITEM_ID_COUNT);
+    static std::array<std::string_view, ITEM_ID_COUNT> byId;
     static const std::vector<int> probed = ProbedIds(ITEM_ID_COUNT - 1);
-    std::ranges::fill(byId, std::string_view());
+    byId = {};
     SplitTable(text, OtherLayout(chosen), byId);
     for (const int id : probed)
         Touch(InTable(byId, id) ? byId[id] : "");
@@ -331,7 +332,29 @@ void RunMessageTexts(std::span<const u8> input)
     FreeMessageTexts();
 }
 
-// The settings file and IPData.ini, both read from the one input, as at start-up, at the login and in the world.
+// Which readers an input of the settings goes to, picked by its length: the client reads the settings file at
+// start-up, at the login and for a character, each time with what it read before, and IPData.ini once.
+enum SettingsUse
+{
+    START_UP,
+    LOGIN,
+    CHARACTER,
+    SERVER_LIST,
+    SETTINGS_USE_COUNT,
+};
+
+// A settings file that the client set aside would be looked for again by the next input's, ever longer.
+void RemoveSetAsideSettings()
+{
+    const fs::path settings = Folder().SettingsFile();
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.parent_path()))
+    {
+        if (entry.path() != settings)
+            fs::remove(entry.path());
+    }
+}
+
+// Each use reads the settings, writes back what it read, escaped, and reads that once more.
 void RunSettings(std::span<const u8> input)
 {
     Folder();
@@ -343,32 +366,49 @@ void RunSettings(std::span<const u8> input)
         return true;
     }();
     (void)prepared;
-    Put(Folder().SettingsFile(), input);
-    Put("IPData.ini", input);
-    LoadConfiguration();
-    LoadProtocolSettings();
-    LoadLoginSettings();
-    LoadPanelLayout();
-    InitCameraLimits();
-    g_iServerNumber = g_iCharacterNumber = 0;
-    LoadCharacterSettings();
 
-    // What was read goes back, escaped, and is read once more.
-    SaveCharacterSettings();
-    SaveLoginSettings();
-    LoadCharacterSettings();
-    LoadLoginSettings();
+    const auto use = static_cast<SettingsUse>(input.size() % SETTINGS_USE_COUNT);
+    if (use == SERVER_LIST)
+    {
+        Put("IPData.ini", input);
+        LoadProtocolSettings();
+        return;
+    }
+    Put(Folder().SettingsFile(), input);
+    if (use == START_UP)
+    {
+        LoadConfiguration();
+        LoadPanelLayout();
+        InitCameraLimits();
+        SavePanelLayout();
+        LoadPanelLayout();
+    }
+    else if (use == LOGIN)
+    {
+        LoadLoginSettings();
+        SaveLoginSettings();
+        LoadLoginSettings();
+    }
+    else
+    {
+        g_iServerNumber = g_iCharacterNumber = 0;
+        LoadCharacterSettings();
+        SaveCharacterSettings();
+        LoadCharacterSettings();
+    }
+    RemoveSetAsideSettings();
 }
 
 void RunWave(std::span<const u8> input)
 {
     // The device stays open between inputs for as long as this holds it.
     static const std::shared_ptr<AudioOutput> output = AudioOutput::Open();
-    Put("Sound/System01.wav", input);
-    g_bSoundDevice = g_bEnableSound = true;
-    if (InitDirectSound())
-        PlaySoundEffect(SOUND_CLICK);
-    ReleaseDirectSound();
+    WaveSound wave;
+    if (!ReadWaveFile(input, wave) || !output)
+        return;
+    if (output->LoadVoice(SOUND_CLICK, wave.format, wave.samples))
+        output->PlayVoice(SOUND_CLICK, false);
+    output->UnloadVoice(SOUND_CLICK);
 }
 
 std::vector<Bytes> GeometrySeeds()
@@ -413,12 +453,18 @@ std::vector<Bytes> ImageSeeds()
     return seeds + SampleFiles(".txb", 4);
 }
 
-// Pads a file to the length that makes it the chosen table; a zlib stream ignores what follows it.
-Bytes AsTable(Bytes file, TableFile table)
+// Pads a file with line ends to a length of that remainder, which picks what reads it; a zlib stream ignores what
+// follows it.
+Bytes Padded(Bytes file, int count, int remainder)
 {
-    while (file.size() % TABLE_FILE_COUNT != static_cast<size_t>(table))
+    while (file.size() % count != static_cast<size_t>(remainder))
         file.push_back('\n');
     return file;
+}
+
+Bytes AsTable(const Bytes& file, TableFile table)
+{
+    return Padded(file, TABLE_FILE_COUNT, table);
 }
 
 std::vector<Bytes> TableSeeds()
@@ -440,13 +486,20 @@ std::vector<Bytes> MessageTextSeeds()
             BytesOf("%-8.4s %s %02d %.1f%% %x %c %*d %n\r\nlast")};
 }
 
+// Each file for every use.
 std::vector<Bytes> SettingsFileSeeds()
 {
-    std::vector<Bytes> seeds{BytesOf(ReadText(fs::path(SOURCE_FOLDER) / "sample" / "settings.ini"))};
+    std::vector<Bytes> files{BytesOf(ReadText(fs::path(SOURCE_FOLDER) / "sample" / "settings.ini"))};
     for (const Pieces& seed : SettingsSeeds())
-        seeds.push_back(sample::Join({seed[0], seed[1]}));
-    seeds.push_back(BytesOf("[Protocol]\nLoginKey=Lumen\nGameKey=TooLongKey\n[LoginServer1]\nServerIP=1.2.3.4\n"
+        files.push_back(sample::Join({seed[0], seed[1]}));
+    files.push_back(BytesOf("[Protocol]\nLoginKey=Lumen\nGameKey=TooLongKey\n[LoginServer1]\nServerIP=1.2.3.4\n"
                             "ServerPort=99999\n[Software\\Vorn\\Orvane\\Amber Vale\\Aldric]\nSkillLevel30=21\n"));
+    std::vector<Bytes> seeds;
+    for (const Bytes& file : files)
+    {
+        for (int use = 0; use < SETTINGS_USE_COUNT; ++use)
+            seeds.push_back(Padded(file, SETTINGS_USE_COUNT, use));
+    }
     return seeds;
 }
 

@@ -24,6 +24,9 @@ TEST(Big5, ConvertsBothWaysAndSurvivesWhatHasNoCounterpart)
     EXPECT_EQ(Utf8ToBig5("a\\中😀功\xFF한z"), "a\\\xA4\xA4\xA5\x5Cz");
     EXPECT_EQ(Big5ToUtf8("a\\\xA4\xA4\x81\x40\xA4 z\xA4"), "a\\中\uFFFD\uFFFD z\uFFFD");
     EXPECT_EQ(Big5ToUtf8(std::string(1000, '\xA4')).size(), 1500u);
+    const std::string ascii("\0\t ~\x7F", 5);
+    EXPECT_EQ(Utf8ToBig5(ascii), ascii);
+    EXPECT_EQ(Big5ToUtf8(ascii), ascii);
 }
 
 TEST(Files, AreFoundWhateverTheirCaseButAnExactMatchWins)

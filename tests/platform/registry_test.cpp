@@ -171,6 +171,41 @@ TEST(Registry, AChangedValueReadsBackAsWrittenHoweverTheFileIsLaidOut)
     }
 }
 
+// A save writes all the values set since the key was opened at once.
+TEST(Registry, ManyValuesSetBeforeASaveLandAsIfEachHadBeenSavedInTurn)
+{
+    const TempFolder folder;
+    const auto save = [](std::initializer_list<std::string_view> path)
+    {
+        RegistryKey key(path);
+        for (const auto& [name, value] :
+             {std::pair{"Beta", "20"}, {"New1", "a"}, {"alpha", "10"}, {"New2", "b"}, {"NEW1", "c"}, {"Last", "40"}})
+            key.WriteRegistryString(name, value);
+        return key.Save();
+    };
+    WriteText(folder.SettingsFile(), "[S]\nAlpha=1\nbeta=2\n[T]\nAlpha=9\n[S]\nGamma=3\nLast=");
+    ASSERT_TRUE(save({"S"}));
+    const std::string saved = "[S]\nAlpha=10\nbeta=20\n[T]\nAlpha=9\n[S]\nGamma=3\nLast=40\nNew1=c\nNew2=b";
+    EXPECT_EQ(ReadText(folder.SettingsFile()), saved);
+
+    ASSERT_TRUE(save({"U"}));
+    EXPECT_EQ(ReadText(folder.SettingsFile()), saved + "\n\n[U]\nBeta=20\nNew1=c\nalpha=10\nNew2=b\nLast=40\n");
+    EXPECT_EQ(RegistryKey({"U"}).ReadRegistryString("new1"), "c");
+}
+
+TEST(Registry, ASettingsFileThatIsALinkStaysOneAndItsTargetIsSaved)
+{
+    const TempFolder folder;
+    fs::create_directories(folder.Path() / "kept");
+    WriteText(folder.Path() / "kept" / "mine.ini", "; mine\n");
+    fs::create_directories(folder.SettingsFile().parent_path());
+    fs::create_symlink("../../kept/mine.ini", folder.SettingsFile());
+
+    ASSERT_TRUE(SaveText({"S"}, "saved"));
+    EXPECT_TRUE(fs::is_symlink(folder.SettingsFile()));
+    EXPECT_EQ(ReadText(folder.Path() / "kept" / "mine.ini"), "; mine\n\n[S]\nText=saved\n");
+}
+
 TEST(Registry, AFileThatCannotBeParsedGivesNothingAndIsKeptAside)
 {
     const TempFolder folder;

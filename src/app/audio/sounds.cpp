@@ -1,6 +1,6 @@
 #include "app/audio/sounds.h"
 
-#include "common/byte_reader.h"
+#include "app/audio/wave_file.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/lookup.h"
@@ -26,67 +26,15 @@ constexpr std::array<std::string_view, SOUND_COUNT> g_aszSoundFile{
 static_assert(SOUND_COUNT <= AudioOutput::VOICE_COUNT);
 
 constexpr size_t MAX_WAVE_FILE_BYTES = 32 * 1024 * 1024;
-constexpr u32 WAVE_FORMAT_BYTES = 18;
-constexpr u16 WAVE_TAG_PCM = 1;
 
 // Each sound has the voice of its own number.
 std::shared_ptr<AudioOutput> g_output;
 std::array<bool, SOUND_COUNT> g_abSoundLoaded{};
 
-struct ChunkHeader
-{
-    std::string_view id;
-    u32 size = 0;
-
-    // Chunks start on even offsets.
-    u64 PaddedSize() const { return u64{size} + size % 2; }
-};
-
-ChunkHeader ReadChunkHeader(ByteReader& file)
-{
-    return {.id = file.Text(4), .size = file.U32()};
-}
-
 bool Refuse(std::string_view reason)
 {
     WriteErrorLog(reason);
     return false;
-}
-
-// The first chunk of the form is taken for the format, whatever it is called.
-bool ReadWaveFormat(ByteReader& file, PcmFormat& format)
-{
-    if (ReadChunkHeader(file).id != "RIFF" || file.Text(4) != "WAVE")
-        return Refuse("Wave Bad #1");
-    const ChunkHeader chunk = ReadChunkHeader(file);
-    if (!file.Ok())
-        return Refuse("Wave Bad #2");
-    ByteReader fields = file.Records(1, WAVE_FORMAT_BYTES);
-    if (chunk.size < WAVE_FORMAT_BYTES || !file.Ok())
-        return Refuse("Wave Bad #3");
-    if (fields.U16() != WAVE_TAG_PCM)
-        return Refuse("Wave Bad #4");
-
-    format.channels = fields.U16();
-    format.samplesPerSecond = fields.U32();
-    fields.Skip(6); // bytes per second and per frame follow from the rest
-    format.bitsPerSample = fields.U16();
-    file.Skip(chunk.PaddedSize() - WAVE_FORMAT_BYTES);
-    return file.Ok() || Refuse("Wave Bad #5");
-}
-
-bool ReadWaveSamples(ByteReader& file, std::span<const u8>& samples)
-{
-    ChunkHeader chunk = ReadChunkHeader(file);
-    while (file.Ok() && chunk.id != "data")
-    {
-        file.Skip(chunk.PaddedSize());
-        chunk = ReadChunkHeader(file);
-    }
-    if (!file.Ok())
-        return Refuse("Wave Bad #6");
-    samples = file.Bytes(chunk.size);
-    return file.Ok() || Refuse("Can't Read Wave");
 }
 
 bool LoadWaveFile(std::string_view path, int voice)
@@ -95,12 +43,10 @@ bool LoadWaveFile(std::string_view path, int voice)
     if (!bytes)
         return false;
 
-    ByteReader file(*bytes);
-    PcmFormat format;
-    std::span<const u8> samples;
-    if (!ReadWaveFormat(file, format) || !ReadWaveSamples(file, samples))
+    WaveSound wave;
+    if (!ReadWaveFile(*bytes, wave))
         return false;
-    return g_output->LoadVoice(voice, format, samples) || Refuse("DirectSound Alloc Sound Buffer Failed");
+    return g_output->LoadVoice(voice, wave.format, wave.samples) || Refuse("DirectSound Alloc Sound Buffer Failed");
 }
 
 } // namespace

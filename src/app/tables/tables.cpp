@@ -40,7 +40,7 @@ struct TextTable
 
     bool Load(std::string_view path, TableLayout layout)
     {
-        texts.fill({});
+        texts = {};
         if (!InflateTableFile(path, file))
             return false;
         SplitTable(file, layout, texts);
@@ -69,15 +69,21 @@ std::string_view NameIn(std::string_view column, size_t maxBytes)
 // Each line holds the short name, a tab and the long name.
 bool LoadItemNames()
 {
-    const bool loaded = g_aszItemName.Load(DataPath("Item.ctn"), TableLayout::Lines);
-    for (int id = 0; id < ITEM_ID_COUNT; ++id)
-    {
-        const std::string_view columns = g_aszItemName.texts[id];
-        const size_t tab = columns.find('\t');
-        g_aszItemName.texts[id] = NameIn(columns.substr(0, tab), SHORT_NAME_BYTES);
-        g_aszItemLongName.texts[id] = tab == columns.npos ? "" : NameIn(columns.substr(tab + 1), LONG_NAME_BYTES);
-    }
-    return loaded;
+    g_aszItemName.texts = {};
+    g_aszItemLongName.texts = {};
+    if (!InflateTableFile(DataPath("Item.ctn"), g_aszItemName.file))
+        return false;
+    ForEachTableEntry(g_aszItemName.file, TableLayout::Lines,
+                      [](int id, std::string_view columns)
+                      {
+                          if (!InTable(g_aszItemName.texts, id))
+                              return;
+                          const size_t tab = columns.find('\t');
+                          g_aszItemName.texts[id] = NameIn(columns.substr(0, tab), SHORT_NAME_BYTES);
+                          g_aszItemLongName.texts[id] =
+                              tab == columns.npos ? "" : NameIn(columns.substr(tab + 1), LONG_NAME_BYTES);
+                      });
+    return true;
 }
 
 bool LoadSkillNames()
@@ -121,7 +127,7 @@ bool LoadSkillData()
 bool LoadNpcTexts()
 {
     constexpr std::string_view PATH = "Data\\NPCClientData.cat";
-    g_apszNpcText.texts.fill({});
+    g_apszNpcText.texts = {};
     const bool loaded = FileSize(PATH) == 0 || g_apszNpcText.Load(PATH, TableLayout::Records);
 
     // A record with an empty text counts too: it points into the file.

@@ -39,19 +39,23 @@ std::optional<Image> LoadPcxImage(std::string_view path, PixelFormat format)
     ByteReader header(file.Bytes(PCX_HEADER_SIZE));
     header.Skip(4);
     const Rect bounds{header.U16(), header.U16(), header.U16(), header.U16()};
-    std::optional<Image> image = NewImage(bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, format);
+    const int width = bounds.right - bounds.left + 1;
+    const int height = bounds.bottom - bounds.top + 1;
+
+    // The runs are unpacked first, so that a file cut short costs no image.
+    const std::span<u8> planes =
+        width > 0 && height > 0 ? UnpackBuffer(u64{PCX_PLANES} * width * height) : std::span<u8>();
+    if (planes.empty() || !DecodeRuns(file, planes))
+        return std::nullopt;
+    std::optional<Image> image = NewImage(width, height, format);
     if (!image)
         return std::nullopt;
 
-    const size_t width = image->width;
-    const std::span<u8> planes = UnpackBuffer(width * image->height * PCX_PLANES);
-    if (planes.empty() || !DecodeRuns(file, planes))
-        return std::nullopt;
-
+    const size_t columns = image->width;
     const auto pixelAt = [&](size_t x, int y)
     {
-        const size_t red = y * width * PCX_PLANES + x;
-        return KeyedPixel(planes[red], planes[red + width], planes[red + 2 * width]);
+        const size_t red = y * columns * PCX_PLANES + x;
+        return KeyedPixel(planes[red], planes[red + columns], planes[red + 2 * columns]);
     };
     FillImage(*image, 1, pixelAt);
     return image;

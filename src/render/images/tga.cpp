@@ -39,22 +39,33 @@ bool DecodeMapped(Image& image, const StoredRows& rows, std::span<const u8> colo
     return DecodeRows(image, rows, LEAST_OPAQUE_ALPHA, lookUp) && indicesValid;
 }
 
-bool DecodePixels(ByteReader& file, const TgaHeader& header, Image& image)
+// What follows the header.
+struct TgaData
+{
+    std::span<const u8> colourMap;
+    StoredRows rows;
+};
+
+TgaData ReadData(ByteReader& file, const TgaHeader& header)
 {
     file.Skip(header.idLength);
     const auto colourMap =
         file.Bytes(header.colourMapEntryBits == COLOUR_MAP_ENTRY_BITS ? u64{3} * header.colourMapLength : 0);
-    const StoredRows rows{.bytes = file.Bytes(file.Remaining()), .pixelSize = header.pixelBits / size_t{8}};
+    return {.colourMap = colourMap,
+            .rows{.bytes = file.Bytes(file.Remaining()), .pixelSize = header.pixelBits / size_t{8}}};
+}
 
+bool DecodePixels(const TgaData& data, const TgaHeader& header, Image& image)
+{
     const bool mapped = header.type == TGA_TYPE_COLOUR_MAPPED;
     const bool trueColour = header.type == TGA_TYPE_TRUE_COLOUR;
     const bool wide = image.format == PixelFormat::A8R8G8B8;
     switch (header.pixelBits)
     {
-    case 8: return mapped && DecodeMapped(image, rows, colourMap);
-    case 16: return trueColour && DecodeRows(image, rows, LEAST_OPAQUE_ALPHA, From1555);
-    case 24: return trueColour && !wide && DecodeRows(image, rows, LEAST_OPAQUE_ALPHA, FromBgr);
-    case 32: return (trueColour || (mapped && wide)) && DecodeRows(image, rows, LEAST_OPAQUE_ALPHA, FromBgra);
+    case 8: return mapped && DecodeMapped(image, data.rows, data.colourMap);
+    case 16: return trueColour && DecodeRows(image, data.rows, LEAST_OPAQUE_ALPHA, From1555);
+    case 24: return trueColour && !wide && DecodeRows(image, data.rows, LEAST_OPAQUE_ALPHA, FromBgr);
+    case 32: return (trueColour || (mapped && wide)) && DecodeRows(image, data.rows, LEAST_OPAQUE_ALPHA, FromBgra);
     default: return false;
     }
 }
@@ -73,8 +84,13 @@ std::optional<Image> LoadTgaImage(std::string_view path, PixelFormat format)
     const std::optional<TgaHeader> header = ReadHeader(file);
     if (!header)
         return std::nullopt;
+    // A file too short for its pixels costs no image; an empty one has none.
+    const bool empty = header->type == TGA_TYPE_EMPTY;
+    const TgaData data = ReadData(file, *header);
+    if (!empty && data.rows.bytes.size() < size_t(header->width) * size_t(header->height) * data.rows.pixelSize)
+        return std::nullopt;
     std::optional<Image> image = NewImage(header->width, header->height, format);
-    if (!image || (header->type != TGA_TYPE_EMPTY && !DecodePixels(file, *header, *image)))
+    if (!image || (!empty && !DecodePixels(data, *header, *image)))
         return std::nullopt;
     return image;
 }
