@@ -72,6 +72,8 @@ std::optional<Conversion> TakeConversion(std::string_view& format)
 // Widths count bytes here, as the fixed-pitch font does; fmt would count UTF-8 characters.
 void PutText(Output& out, const Conversion& conversion, std::string_view text)
 {
+    if (conversion.width.empty() && !conversion.precision)
+        return out.Put(text);
     if (conversion.precision)
         text = WholeCharacters(text, ParseLeadingNumber(*conversion.precision).value_or(0));
 

@@ -142,17 +142,18 @@ void RunGeometry(std::span<const u8> input)
         }
     }
 
-    // Probes where the floor is and around it, down and along rays.
+    // Probes where the floor is and around it, down and along rays: each chunk at one of three places, which the
+    // input's length turns, since each probe goes through every triangle that a fuzzed file piles up there.
+    constexpr std::array OFFSETS{0.0f, -1.0f, 0.5f};
     const FloorIndex floor(map->floor);
-    for (const TerrainChunk& chunk : std::span(map->floor).first(std::min<size_t>(map->floor.size(), 16)))
+    for (size_t i = 0; i < std::min<size_t>(map->floor.size(), 16); ++i)
     {
+        const TerrainChunk& chunk = map->floor[i];
         const Vec3 centre = chunk.bounds.m_vCentre;
-        for (const float offset : {-1.0f, 0.0f, 0.5f})
-        {
-            const Vec3 above{centre.x + offset * chunk.bounds.m_fRadius, centre.y, centre.z + 500};
-            sum += floor.DropDistance(above) + floor.FindHit(above).u;
-            sum += floor.RayDistance(above, Normalize(Vec3{1, 1, -1}));
-        }
+        const Vec3 above{centre.x + OFFSETS[(i + input.size()) % OFFSETS.size()] * chunk.bounds.m_fRadius, centre.y,
+                         centre.z + 500};
+        sum += floor.DropDistance(above) + floor.FindHit(above).u;
+        sum += floor.RayDistance(above, Normalize(Vec3{1, 1, -1}));
     }
     g_sink += sum;
 }
