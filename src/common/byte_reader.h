@@ -55,15 +55,17 @@ public:
     ByteReader Records(u32 count, u32 recordSize) { return ByteReader(Bytes(u64{count} * recordSize)); }
 
 private:
+    // Of 1, 2 or 4 bytes. Every field of every file and message comes through here, so it is spelt out.
     u32 Unsigned(size_t size)
     {
-        u32 value = 0;
-        int shift = 0;
-        for (const u8 byte : Bytes(size))
-        {
-            value |= u32{byte} << shift;
-            shift += 8;
-        }
+        const std::span<const u8> bytes = Bytes(size);
+        if (bytes.size() != size)
+            return 0;
+        u32 value = bytes[0];
+        if (size >= 2)
+            value |= u32{bytes[1]} << 8;
+        if (size == 4)
+            value |= u32{bytes[2]} << 16 | u32{bytes[3]} << 24;
         return value;
     }
 
