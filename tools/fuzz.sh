@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh MINUTES [TARGET...]   what ./test fuzz runs: every target, or those named, each for so many minutes
 # As many run at once as there are cores, or FUZZ_JOBS. FUZZ_BUILD names the build folder (build/fuzz by default);
-# the inputs gathered in its corpus folder serve the next run too. One that fails is saved in tests/fuzz/failures,
-# where ./test replays it from then on. Each target's line gives its executions per second.
+# the inputs gathered in its corpus folder serve the next run too. One that fails, or runs for over a minute, is saved
+# in tests/fuzz/failures, where ./test replays it from then on; a slow one below that is not. Each target's line gives
+# its executions per second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/setup.sh
@@ -24,7 +25,7 @@ fi
 # fuzz MINUTES TARGET MAX_LENGTH
 fuzz() {
     local log=$FUZZ_BUILD/$2.log start=$SECONDS
-    if "$FUZZ_BUILD/orvane-fuzz" "--$2" -max_total_time=$(($1 * 60)) -max_len="$3" -timeout=60 -rss_limit_mb=4096 \
+    if "$FUZZ_BUILD/orvane-fuzz" "--$2" -max_total_time=$(($1 * 60)) -max_len="$3" -timeout=60 -report_slow_units=60 -rss_limit_mb=4096 \
         -malloc_limit_mb=512 -detect_leaks=0 -entropic=0 -print_final_stats=1 -artifact_prefix="$PWD/tests/fuzz/failures/$2-" \
         "$PWD/$FUZZ_BUILD/corpus/$2" >"$log" 2>&1; then
         awk -v target="$2" '/^stat::average_exec_per_sec:/ { rate = $2 } /^Done [0-9]+ runs in/ { done = $0 }

@@ -510,7 +510,7 @@ std::vector<Bytes> WaveSeeds()
 }
 
 constexpr FastTarget READERS[] = {
-    {"geometry", 1 << 20, false, RunGeometry, GeometrySeeds},
+    {"geometry", MAX_SEED_BYTES, false, RunGeometry, GeometrySeeds},
     {"block_map", 1 << 19, false, RunBlockMap, BlockMapSeeds},
     {"sprite_set", 1 << 18, false, RunSpriteSet, SpriteSetSeeds},
     {"image", 1 << 16, false, RunImage, ImageSeeds},
