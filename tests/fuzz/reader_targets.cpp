@@ -8,7 +8,6 @@
 #include "common/format.h"
 #include "common/lookup.h"
 #include "common/message_text.h"
-#include "common/options.h"
 #include "common/skills.h"
 #include "fuzz/fast_targets.h"
 #include "fuzz/seeds.h"
