@@ -6,6 +6,7 @@
 #include "world/ground_items.h"
 #include "world/zone/zone.h"
 
+#include <cstdlib>
 #include <epoxy/gl.h>
 #include <malloc.h>
 
@@ -80,7 +81,7 @@ Usage MeasureWithFullTextCache()
     return {};
 }
 
-// The driver holds on to a megabyte now and then, so only the troughs tell of a leak.
+// The driver holds on to memory now and then, so only the troughs tell of a leak.
 size_t LeastHeap(std::span<const Usage> samples)
 {
     return std::ranges::min(samples, {}, &Usage::heapBytes).heapBytes;
@@ -89,6 +90,12 @@ size_t LeastHeap(std::span<const Usage> samples)
 class Soak : public TourTest
 {
 protected:
+    // Mesa's software rasteriser holds blocks of its own for each of its threads, more or fewer as those threads happen
+    // to run, and the heap's troughs then wander by megabytes. Without threads it draws on this one, and the troughs
+    // lie within about ten kilobytes, while a leak of 64 KiB per map change raises them by megabytes. It reads the
+    // setting when the context is made.
+    Soak() { setenv("LP_NUM_THREADS", "0", 1); }
+
     static void SleepUntil(u32 timeMs)
     {
         ASSERT_GE(static_cast<int>(timeMs - NowMs()), 0);
