@@ -106,6 +106,13 @@ TEST_F(FrontEnd, ThePasswordShowsOnlyItsLengthAndAKeptAccountComesBack)
     EXPECT_TRUE(g_szPassword.Empty());
 }
 
+TEST_F(FrontEnd, TheWebButtonNamesInTheLogTheAddressThatItCouldNotOpen)
+{
+    GoToLogin();
+    Click({330, 508});
+    EXPECT_EQ(folder.LoggedLines(), std::vector<std::string>{"Cannot open the web site https://orvane.example/"});
+}
+
 TEST_F(FrontEnd, APressDoesNotActOnABoxThatComesUpUnderIt)
 {
     GoToCharacterSelect();

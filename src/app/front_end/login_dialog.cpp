@@ -5,6 +5,7 @@
 #include "app/front_end/dialog.h"
 #include "app/front_end/screens.h"
 #include "app/input/text_input.h"
+#include "common/error_log.h"
 #include "platform/window.h"
 #include "ui/mouse.h"
 
@@ -26,6 +27,13 @@ void Refuse(int messageText)
 {
     ShowBox(PHASE_LOGIN, SCREEN_LOGIN_MESSAGE, messageText);
     PlaySoundEffect(SOUND_CLICK);
+}
+
+// Where the desktop has no way to open it, the player at least finds the address in the log.
+void OpenWebSite()
+{
+    if (!OpenWebPage(g_szWebAddress))
+        WriteErrorLog("Cannot open the web site " + std::string(g_szWebAddress.View()));
 }
 
 void Submit()
@@ -85,7 +93,7 @@ void OnLoginDialogMouseUp()
     {
     case FRONT_BUTTON_OK: Submit(); break;
     case FRONT_BUTTON_CANCEL: GoToScreen(PHASE_EXIT, SCREEN_QUIT); break;
-    case FRONT_BUTTON_WEB: OpenWebPage(g_szWebAddress); break;
+    case FRONT_BUTTON_WEB: OpenWebSite(); break;
     default: RenderFrontEndScreen(); break;
     }
 }
