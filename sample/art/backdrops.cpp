@@ -2,6 +2,7 @@
 
 #include "sample/art/landscape.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sample
@@ -61,17 +62,35 @@ Image Logo()
     return canvas.Pixels();
 }
 
+// The client shows the 800 x 600 picture from (4, 4) on, and its filter reaches a little past that edge: the margin
+// repeats the picture's edge pixels, so that no other colour bleeds in.
+constexpr int LOGIN_MARGIN = 4;
+
+void RepeatEdgesIntoMargin(Image& image, int width, int height)
+{
+    for (int y = 0; y < height + 2 * LOGIN_MARGIN; ++y)
+    {
+        for (int x = 0; x < width + 2 * LOGIN_MARGIN; ++x)
+        {
+            const int insideX = std::clamp(x, LOGIN_MARGIN, LOGIN_MARGIN + width - 1);
+            const int insideY = std::clamp(y, LOGIN_MARGIN, LOGIN_MARGIN + height - 1);
+            image.At(x, y) = image.At(insideX, insideY);
+        }
+    }
+}
+
 Image LoginBackground()
 {
+    constexpr int WIDTH = 800;
+    constexpr int HEIGHT = 600;
     Canvas canvas(TEXTURE_SIZE, TEXTURE_SIZE);
-
-    // The filter reaches a little past the picture's edge.
-    canvas.Rectangle({0, 0, 808, 608}).Fill(SUNSET.shadow);
-    const auto picture = canvas.At({4, 4});
+    const auto picture = canvas.At({LOGIN_MARGIN, LOGIN_MARGIN});
     PaintLandscape(canvas, SUNSET);
     GildedWord(canvas, {400, 72}, "Orvane", 76);
     Flourish(canvas, {400, 122}, 190);
-    return canvas.Pixels();
+    Image image = canvas.Pixels();
+    RepeatEdgesIntoMargin(image, WIDTH, HEIGHT);
+    return image;
 }
 
 } // namespace

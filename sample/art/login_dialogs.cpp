@@ -35,9 +35,9 @@ void LoginDialog(Canvas& canvas)
     canvas.Text({372, 428}, "ID", {.colour = GOLD, .align = Align::Right});
     canvas.Text({372, 460}, "Password", {.colour = GOLD, .align = Align::Right});
 
-    // Twenty letters and the cursor reach this far.
-    Well(canvas, {378, 418, 139, 21});
-    Well(canvas, {378, 450, 139, 21});
+    // As wide as the fields that take the clicks.
+    Well(canvas, {378, 418, 120, 21});
+    Well(canvas, {378, 450, 120, 21});
     Button(canvas, {308, 498, 45, 21}, "Web");
     MainButton(canvas, {387, 498, 55, 21}, "Log in");
     Button(canvas, {443, 498, 48, 21}, "Exit");

@@ -7,7 +7,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace
@@ -206,11 +209,33 @@ void PrintError(std::string_view utf8)
     std::fputs((std::string(utf8) + '\n').c_str(), stderr);
 }
 
+namespace
+{
+
+// The desktop's opener, which SDL starts without waiting to hear whether it could.
+constexpr std::string_view URL_OPENER = "xdg-open";
+
+bool IsOnPath(std::string_view program)
+{
+    const char* const path = SDL_getenv("PATH");
+    for (std::string_view folders = path ? path : ""; !folders.empty();)
+    {
+        const size_t end = std::min(folders.find(':'), folders.size());
+        const std::string candidate = std::string(folders.substr(0, end)) + '/' + std::string(program);
+        if (end > 0 && access(candidate.c_str(), X_OK) == 0)
+            return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
+}
+
+} // namespace
+
 bool OpenWebPage(std::string_view address)
 {
     const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
     const bool isOneWord = std::ranges::none_of(address, [](u8 byte) { return byte <= ' '; });
-    return isWeb && isOneWord && HasDisplay() && SDL_OpenURL(Big5ToUtf8(address).c_str()) == 0;
+    return isWeb && isOneWord && HasDisplay() && IsOnPath(URL_OPENER) && SDL_OpenURL(Big5ToUtf8(address).c_str()) == 0;
 }
 
 #ifdef __SANITIZE_ADDRESS__

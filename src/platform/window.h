@@ -47,5 +47,5 @@ void ShowMessageBox(std::string_view caption, std::string_view text, MessageBoxI
 // For a failure that comes before there are any message texts to show.
 void PrintError(std::string_view utf8);
 
-// Refuses everything but an http or https address.
+// Refuses everything but an http or https address, and fails where the desktop has no opener for it.
 bool OpenWebPage(std::string_view address);
