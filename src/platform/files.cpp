@@ -4,11 +4,14 @@
 #include "platform/system_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace
 {
@@ -27,8 +30,11 @@ public:
         : m_descriptor(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode))
     {
     }
+    OpenFile() = default;
+    OpenFile(OpenFile&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&&) = delete;
 
     ~OpenFile()
     {
@@ -76,8 +82,26 @@ public:
 
     bool SetMode(mode_t mode) const { return m_descriptor >= 0 && fchmod(m_descriptor, mode) == 0; }
 
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+    // False while another holds the lock. It lasts until the file is closed; a file system without locks leaves
+    // only the file's name to go by.
+    bool Lock() const
+    {
+        return m_descriptor >= 0 && (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+    }
+
+    // Whether the name still leads to this file, rather than to nothing or to another.
+    bool IsAt(const fs::path& file) const
+    {
+        struct stat open = {};
+        struct stat named = {};
+        return m_descriptor >= 0 && fstat(m_descriptor, &open) == 0 && lstat(file.c_str(), &named) == 0 &&
+               open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    }
+
 private:
-    int m_descriptor;
+    int m_descriptor = -1;
 };
 
 // A backslash that is the second byte of a character separates nothing; a slash is never such a byte.
@@ -142,6 +166,31 @@ std::optional<mode_t> ModeOf(const fs::path& file)
     return status.st_mode & PERMISSION_BITS;
 }
 
+// A try fails only when the name changes hands while it is looked at, as when another save ends just then.
+constexpr int TEMPORARY_FILE_TRIES = 3;
+
+// A new, empty file at that name, locked for as long as it is open, or none when another save holds the name. The
+// name is one for each file, so that saves killed while writing leave at most one file behind: one that no save
+// holds was left so, and goes.
+OpenFile CreateTemporaryFile(const fs::path& temporary, mode_t mode)
+{
+    for (int tries = 0; tries < TEMPORARY_FILE_TRIES; ++tries)
+    {
+        OpenFile created(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (created.IsOpen())
+            return created.Lock() && created.IsAt(temporary) ? std::move(created) : OpenFile();
+        if (errno != EEXIST)
+            return {};
+
+        const OpenFile left(temporary, O_WRONLY | O_NOFOLLOW);
+        if (left.IsOpen() && !left.Lock())
+            return {};
+        if (left.IsAt(temporary))
+            unlink(temporary.c_str());
+    }
+    return {};
+}
+
 // A rename is on the disk only once its folder is. A file system that cannot sync a folder gives no reason to call
 // the save a failure: the new file is in place.
 void SyncFolderOf(const fs::path& file)
@@ -192,10 +241,12 @@ bool ReplaceSystemFile(const fs::path& file, std::string_view bytes, Durability 
     if (!file.has_filename())
         return false;
 
-    const fs::path temporary = file.native() + "." + std::to_string(getpid()) + ".tmp";
+    const fs::path temporary = file.native() + ".tmp";
     const auto oldMode = ModeOf(file);
-    const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC,
-                       privacy == Privacy::OwnerOnly ? PRIVATE_FILE_MODE : SHARED_FILE_MODE);
+    const OpenFile out =
+        CreateTemporaryFile(temporary, privacy == Privacy::OwnerOnly ? PRIVATE_FILE_MODE : SHARED_FILE_MODE);
+    if (!out.IsOpen())
+        return false;
     if ((!oldMode || out.SetMode(*oldMode)) && out.Write(bytes) && (durability == Durability::Cached || out.Sync()) &&
         rename(temporary.c_str(), file.c_str()) == 0)
     {

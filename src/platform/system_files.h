@@ -24,6 +24,8 @@ enum class Privacy
     OwnerOnly, // 0600
 };
 
-// Whatever happens, the file is afterwards either the old one or the whole new one.
+// Whatever happens, the file is afterwards either the old one or the whole new one. The new one is written beside it
+// as <file>.tmp, which a save that is killed leaves behind and the next save takes over. Fails while another save of
+// the same file is under way.
 bool ReplaceSystemFile(const std::filesystem::path& file, std::string_view bytes, Durability durability,
                        Privacy privacy);

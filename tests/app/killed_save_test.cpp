@@ -41,6 +41,12 @@ protected:
 
     std::string Settings() const { return ReadText(folder.SettingsFile()); }
 
+    // What lies beside the settings file.
+    long Others() const
+    {
+        return std::distance(std::filesystem::directory_iterator(folder.SettingsFile().parent_path()), {}) - 1;
+    }
+
     // The child never returns.
     static pid_t SaveForEver(const std::function<void()>& prepare)
     {
@@ -81,7 +87,10 @@ TEST_F(KilledSave, AtAnyMomentLeavesTheOldSettingsOrTheNew)
         kill(child, SIGKILL);
         ASSERT_TRUE(WasKilled(child));
         ASSERT_TRUE(Settings() == oldSettings || Settings() == newSettings) << Settings();
+        ASSERT_LE(Others(), 1);
     }
+    SaveWithLevel(NEW_LEVEL);
+    EXPECT_EQ(Others(), 0);
 }
 
 // A kill by the clock seldom hits the write itself; one by the size of the file always does.
@@ -99,9 +108,11 @@ TEST_F(KilledSave, InTheMiddleOfItsWriteLeavesTheOldSettingsAndTheNextSaveWorks)
             });
         ASSERT_TRUE(WasKilled(child));
         ASSERT_EQ(Settings(), oldSettings);
+        ASSERT_LE(Others(), 1);
     }
     SaveWithLevel(NEW_LEVEL);
     EXPECT_EQ(Settings(), newSettings);
+    EXPECT_EQ(Others(), 0);
 }
 
 } // namespace

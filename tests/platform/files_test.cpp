@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace
 {
@@ -114,6 +121,50 @@ TEST(Files, AReplacedFileKeepsItsMode)
     chmod("Error.Log", 0640);
     ASSERT_TRUE(SaveFile("Error.Log", "new"));
     EXPECT_EQ(std::filesystem::status("Error.Log").permissions(), std::filesystem::perms(0640));
+}
+
+TEST(Files, SavesKilledWhileWritingLeaveAtMostOneFileBehindAndTheNextSaveNone)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(SaveFile("Error.Log", "old"));
+    for (int round = 0; round < 3; ++round)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const rlimit limit{.rlim_cur = 10, .rlim_max = 10};
+            std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            setrlimit(RLIMIT_FSIZE, &limit);
+            SaveFile("Error.Log", std::string(100, 'x'));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(ReadText("Error.Log"), "old");
+    EXPECT_LE(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+
+    ASSERT_TRUE(SaveFile("Error.Log", "new"));
+    EXPECT_EQ(ReadText("Error.Log"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST(Files, ASaveLeavesTheFileOfAnotherThatIsUnderWayAlone)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(SaveFile("Error.Log", "old"));
+    WriteText("Error.Log.tmp", "being written");
+    const int other = open("Error.Log.tmp", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_FALSE(SaveFile("Error.Log", "new"));
+    EXPECT_EQ(ReadText("Error.Log.tmp"), "being written");
+    EXPECT_EQ(ReadText("Error.Log"), "old");
+
+    close(other);
+    ASSERT_TRUE(SaveFile("Error.Log", "new"));
+    EXPECT_EQ(ReadText("Error.Log"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 TEST(Profile, ReadsTheFirstOfEqualKeysWithoutBlanksAndQuotes)
