@@ -6,6 +6,7 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <utility>
@@ -31,8 +32,15 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// Empty when the user has no home. A link is followed, so that a save does not replace it. Asked at each opening of
-// a key, so the path is resolved only where it is a link.
+// Whether the path holds a "." or "..", which the system reads only past folders that exist.
+bool HasDotNames(const fs::path& path)
+{
+    return std::ranges::any_of(path, [](const fs::path& name) { return name == "." || name == ".."; });
+}
+
+// Empty when the user has no home. A link is followed, so that a save does not replace it, and a "..", so that a
+// folder spelt on the way that does not exist cannot hide the file from a read while a save, which creates that
+// folder, replaces it. Asked at each opening of a key, so the path is resolved only where it has either.
 fs::path SettingsFile()
 {
     fs::path folder;
@@ -47,7 +55,7 @@ fs::path SettingsFile()
 
     std::error_code error;
     const fs::path file = fs::absolute(folder / "settings.ini", error);
-    return fs::is_symlink(file, error) ? fs::weakly_canonical(file, error) : file;
+    return HasDotNames(file) || fs::is_symlink(file, error) ? fs::weakly_canonical(file, error) : file;
 }
 
 // For the error log, which the layer cannot write.

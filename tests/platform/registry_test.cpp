@@ -285,3 +285,45 @@ TEST(Registry, ASaveKeepsTheModeOfTheFileAndSyncsItsFolder)
     ASSERT_EQ(g_synced.size(), 2u);
     EXPECT_EQ(g_synced.back(), fs::canonical(folder.SettingsFile().parent_path()));
 }
+
+TEST(Registry, ASettingsFolderSpeltWithDotsIsTheFolderItNamesAlsoPastOneThatIsMissing)
+{
+    const TempFolder folder;
+    const std::string base = folder.Path();
+    struct Case
+    {
+        const char* variable;
+        std::string value;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"ORVANE_SETTINGS_DIR", base + "/real/missing/..", base + "/real/settings.ini"},
+        {"ORVANE_SETTINGS_DIR", base + "/gone/../real", base + "/real/settings.ini"},
+        {"ORVANE_SETTINGS_DIR", base + "/real/./missing/../", base + "/real/settings.ini"},
+        {"XDG_CONFIG_HOME", base + "/desktop/missing/..", base + "/desktop/orvane/settings.ini"},
+        {"HOME", base + "/gone/../home", base + "/home/.config/orvane/settings.ini"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const char* variable : {"ORVANE_SETTINGS_DIR", "XDG_CONFIG_HOME", "HOME"})
+            unsetenv(variable);
+        setenv(c.variable, c.value.c_str(), 1);
+        WriteText(c.file, "[Game]\nKept=1\n");
+
+        EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryDword("Kept"), 1) << c.value;
+        ASSERT_TRUE(SaveText({"Game"}, "saved"));
+        EXPECT_EQ(ReadText(c.file), "[Game]\nKept=1\nText=saved\n") << c.value;
+        for (const char* spelt : {"real/missing", "gone", "desktop/missing"})
+            EXPECT_FALSE(fs::exists(folder.Path() / spelt)) << c.value;
+    }
+
+    // The log names the file that was set aside, not the way it was spelt.
+    const std::string resolved = fs::canonical(base + "/real").native() + "/settings.ini";
+    unsetenv("HOME");
+    setenv("ORVANE_SETTINGS_DIR", (base + "/real/missing/..").c_str(), 1);
+    WriteText(resolved, "[Cut");
+    TakeRegistryNotices();
+    EXPECT_TRUE(SaveText({"Game"}, "fresh"));
+    EXPECT_EQ(ReadText(resolved + ".bad"), "[Cut");
+    EXPECT_EQ(TakeRegistryNotices(), std::vector{resolved + " cannot be read and is kept as " + resolved + ".bad"});
+}
