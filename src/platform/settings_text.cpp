@@ -140,13 +140,22 @@ std::vector<Block> BlocksOf(const std::vector<Line>& lines, std::string_view sec
     return blocks;
 }
 
-// New lines end as the file's first line does.
-std::string LineEndOf(std::string_view text, const std::vector<Line>& lines)
+// New lines end as the line that they follow, so that their line ends cannot join the text's: after a lone CR an LF
+// would make one line end of the two, and so would a lone CR of theirs before an LF line. Lines that follow none,
+// or one without its end, end as the nearest line that has one.
+std::string LineEndAfter(std::string_view text, const std::vector<Line>& lines, size_t followed)
 {
+    const auto endOf = [text](const Line& line)
+    { return std::string(text.substr(line.start + line.size, line.endSize)); };
+    for (size_t i = followed; i-- > 0;)
+    {
+        if (lines[i].endSize > 0)
+            return endOf(lines[i]);
+    }
     for (const Line& line : lines)
     {
         if (line.endSize > 0)
-            return std::string(text.substr(line.start + line.size, line.endSize));
+            return endOf(line);
     }
     return std::string(USUAL_LINE_END);
 }
@@ -221,9 +230,9 @@ std::string Joined(const std::vector<std::string>& entries, std::string_view bef
 Edit Addition(std::string_view text, const std::vector<Line>& lines, const std::vector<Block>& blocks,
               std::string_view section, const std::vector<std::string>& entries)
 {
-    const std::string lineEnd = LineEndOf(text, lines);
     if (blocks.empty())
     {
+        const std::string lineEnd = LineEndAfter(text, lines, lines.size());
         std::string heading;
         if (!lines.empty() && lines.back().endSize == 0)
             heading += lineEnd;
@@ -234,11 +243,15 @@ Edit Addition(std::string_view text, const std::vector<Line>& lines, const std::
     }
     const Block& last = blocks.back();
     if (last.first == last.end)
+    {
+        const std::string lineEnd = LineEndAfter(text, lines, 0);
         return {.at = lines.empty() ? text.size() : lines.front().start, .inserted = Joined(entries, "", lineEnd)};
+    }
 
     // After a last line without its end, the end goes before each entry.
     const Line& after = lines[last.end - 1];
     const bool ended = after.endSize > 0;
+    const std::string lineEnd = LineEndAfter(text, lines, last.end);
     return {.at = after.End(), .inserted = Joined(entries, ended ? "" : lineEnd, ended ? lineEnd : "")};
 }
 
@@ -306,7 +319,12 @@ void DeleteSettingsSection(std::string& text, std::string_view section)
     const std::vector<Block> blocks = BlocksOf(lines, section);
     for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
     {
-        if (block->first < block->end)
-            text.erase(lines[block->first].start, lines[block->end - 1].End() - lines[block->first].start);
+        if (block->first == block->end)
+            continue;
+        const size_t start = lines[block->first].start;
+        const size_t end = lines[block->end - 1].End();
+        // A lone CR and the LF of a blank line after the lines would become one line end; an LF keeps them two.
+        const bool joins = start > 0 && text[start - 1] == '\r' && std::string_view(text).substr(end).starts_with('\n');
+        text.replace(start, end - start, joins ? USUAL_LINE_END : "");
     }
 }

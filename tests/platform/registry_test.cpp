@@ -327,3 +327,36 @@ TEST(Registry, ASettingsFolderSpeltWithDotsIsTheFolderItNamesAlsoPastOneThatIsMi
     EXPECT_EQ(ReadText(resolved + ".bad"), "[Cut");
     EXPECT_EQ(TakeRegistryNotices(), std::vector{resolved + " cannot be read and is kept as " + resolved + ".bad"});
 }
+
+// A lone CR beside a new line end would make one line end of two.
+TEST(Registry, NewLinesEndAsTheLineBeforeThemSoThatNoLineEndJoinsAnother)
+{
+    const TempFolder folder;
+    struct Case
+    {
+        const char* file;
+        const char* section;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"[A]\nK=1\r", "S", "[A]\nK=1\r\r[S]\rText=x\r"},
+        {"[S]\rK=1\n\n[T]\rL=2\r", "S", "[S]\rK=1\nText=x\n\n[T]\rL=2\r"},
+    };
+    for (const auto& [file, section, saved] : cases)
+    {
+        WriteText(folder.SettingsFile(), file);
+        ASSERT_TRUE(SaveText({section}, "x"));
+        EXPECT_EQ(ReadText(folder.SettingsFile()), saved) << file;
+        EXPECT_EQ(RegistryKey({section}).ReadRegistryString("Text"), "x") << file;
+    }
+
+    // Nor when a section goes from between the two.
+    for (const char* lastLineEnd : {"\n", "\r\n"})
+    {
+        WriteText(folder.SettingsFile(), "X=1\r[S]\nK=1" + std::string(lastLineEnd) + "\n[T]\nL=2\n");
+        RegistryKey removed({"S"});
+        removed.DeleteRegistryKey();
+        ASSERT_TRUE(removed.Save());
+        EXPECT_EQ(ReadText(folder.SettingsFile()), "X=1\r\n\n[T]\nL=2\n");
+    }
+}
