@@ -207,14 +207,19 @@ std::string RegistryKey::ReadRegistryString(std::string_view name) const
     return Unescape(m_file->Parsed(m_section).GetValue(m_section.c_str(), std::string(name).c_str(), ""));
 }
 
-void RegistryKey::WriteRegistryDword(std::string_view name, int value)
+bool RegistryKey::WriteRegistryDword(std::string_view name, int value)
 {
-    WriteRegistryString(name, std::to_string(value));
+    return WriteRegistryString(name, std::to_string(value));
 }
 
-void RegistryKey::WriteRegistryString(std::string_view name, std::string_view text)
+// A name that read back otherwise would also make the values set before a save land differently from the same
+// values saved one at a time.
+bool RegistryKey::WriteRegistryString(std::string_view name, std::string_view text)
 {
+    if (!IsSettingsKey(name))
+        return false;
     m_file->changes.push_back({.key = std::string(name), .value = Escape(text)});
+    return true;
 }
 
 void RegistryKey::DeleteRegistryKey()

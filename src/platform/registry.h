@@ -26,8 +26,10 @@ public:
     // Empty when the value is absent.
     std::string ReadRegistryString(std::string_view name) const;
 
-    void WriteRegistryDword(std::string_view name, int value);
-    void WriteRegistryString(std::string_view name, std::string_view text);
+    // False, with nothing changed, for a name that would not read back as written: an empty one, one with '=', a line
+    // end or another control byte, a blank at either end, or a ';', '#' or '[' at the start.
+    bool WriteRegistryDword(std::string_view name, int value);
+    bool WriteRegistryString(std::string_view name, std::string_view text);
 
     // Removes the key with all its values.
     void DeleteRegistryKey();

@@ -12,6 +12,7 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view BLANKS = " \t";
 constexpr std::string_view DOS_LINE_END = "\r\n";
 constexpr std::string_view USUAL_LINE_END = "\n";
+constexpr std::string_view REMARK_OR_HEADING_STARTS = ";#[";
 
 enum class LineKind
 {
@@ -286,6 +287,14 @@ bool IsEditableSettingsText(std::string_view text)
         at = line.End();
     }
     return true;
+}
+
+bool IsSettingsKey(std::string_view key)
+{
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < ' '; };
+    return !key.empty() && key.front() != ' ' && key.back() != ' ' &&
+           REMARK_OR_HEADING_STARTS.find(key.front()) == key.npos && key.find('=') == key.npos &&
+           std::ranges::none_of(key, control);
 }
 
 void SetSettingsValues(std::string& text, std::string_view section, std::span<const SettingsChange> changes)

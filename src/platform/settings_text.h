@@ -15,6 +15,11 @@
 // heading without its ']' its idea of the section goes astray.
 bool IsEditableSettingsText(std::string_view text);
 
+// Whether an entry with this key reads back by the same key: it is not empty, has no '=', line end or other control
+// byte, no blank at either end, and starts with none of ';', '#' and '['.
+bool IsSettingsKey(std::string_view key);
+
+// The key is one that IsSettingsKey accepts.
 struct SettingsChange
 {
     std::string key;

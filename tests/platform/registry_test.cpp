@@ -360,3 +360,29 @@ TEST(Registry, NewLinesEndAsTheLineBeforeThemSoThatNoLineEndJoinsAnother)
         EXPECT_EQ(ReadText(folder.SettingsFile()), "X=1\r\n\n[T]\nL=2\n");
     }
 }
+
+TEST(Registry, RefusesAKeyThatWouldNotReadBackAsWritten)
+{
+    const TempFolder folder;
+    const std::string_view refused[] = {"",   " K",  "K ",   "\tK",    "K=x",    ";K",
+                                        "#K", "[K]", "K\nL", "K\r[T]", "K\0L"sv, "K\x01"};
+    for (const std::string_view name : refused)
+    {
+        WriteText(folder.SettingsFile(), "[S]\nK=1\n");
+        RegistryKey key({"S"});
+        EXPECT_FALSE(key.WriteRegistryString(name, "2")) << name;
+        EXPECT_FALSE(key.WriteRegistryDword(name, 2)) << name;
+        EXPECT_TRUE(key.WriteRegistryString("New", "3"));
+        ASSERT_TRUE(key.Save());
+        EXPECT_EQ(ReadText(folder.SettingsFile()), "[S]\nK=1\nNew=3\n") << name;
+    }
+
+    const std::string_view accepted[] = {"A b", "K;#[", "x]", "%41"};
+    for (const std::string_view name : accepted)
+    {
+        RegistryKey key({"S"});
+        EXPECT_TRUE(key.WriteRegistryString(name, name)) << name;
+        ASSERT_TRUE(key.Save());
+        EXPECT_EQ(RegistryKey({"S"}).ReadRegistryString(name), name) << name;
+    }
+}
