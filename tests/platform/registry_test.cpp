@@ -350,7 +350,7 @@ TEST(Registry, NewLinesEndAsTheLineBeforeThemSoThatNoLineEndJoinsAnother)
         EXPECT_EQ(RegistryKey({section}).ReadRegistryString("Text"), "x") << file;
     }
 
-    // Nor when a section goes from between the two.
+    // Nor do a lone CR and a blank line meet where a section between them goes.
     for (const char* lastLineEnd : {"\n", "\r\n"})
     {
         WriteText(folder.SettingsFile(), "X=1\r[S]\nK=1" + std::string(lastLineEnd) + "\n[T]\nL=2\n");
