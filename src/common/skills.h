@@ -3,6 +3,7 @@
 
 #include "platform/types.h"
 
+#include <algorithm>
 #include <array>
 
 enum SkillFlag : u16
@@ -20,6 +21,15 @@ enum SkillFlag : u16
 constexpr int SKILL_ROWS = 30;
 constexpr int MAX_SKILL_ID = 127;
 constexpr int MAX_SKILL_LEVEL = 20;
+
+// Effects grow with the level of the skill that they show: bursts live longer, spread wider and grow larger, volleys
+// and rains start more instances. No skill goes beyond MAX_SKILL_LEVEL (the skill data holds the costs of that many
+// levels, and the skill list takes no other), so a level from the server is held to 0..MAX_SKILL_LEVEL before it
+// scales anything; a larger or a negative one would keep a burst across the view for minutes.
+constexpr int BoundedEffectLevel(int level)
+{
+    return std::clamp(level, 0, MAX_SKILL_LEVEL);
+}
 
 // A row that is not empty has an id up to MAX_SKILL_ID and a level of 1..MAX_SKILL_LEVEL.
 struct SkillSlot

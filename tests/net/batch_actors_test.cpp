@@ -2,6 +2,7 @@
 #include "common/guild.h"
 #include "common/own_values.h"
 #include "common/shop.h"
+#include "common/skills.h"
 #include "platform/clock.h"
 #include "support/client_test.h"
 #include "ui/panel_manager.h"
@@ -140,6 +141,17 @@ TEST_F(ActorMessages, ACastStartsOnlyWithTimeLeftAndEndsByCancelOrResult)
     Receive(SkillResult(PLAYER, 42, 1, here, 6, {}));
     EXPECT_EQ(Player().m_iAction, ACTION_SKILL);
     EXPECT_EQ(Player().m_fCastElapsed, 0);
+}
+
+// Below 0 on the wire, or beyond every skill's, a shot's level would scale its bursts without end.
+TEST_F(ActorMessages, AShotsLevelIsHeldToTheSkillLevels)
+{
+    for (const auto& [level, kept] : {std::pair{-1, 0}, {-32768, 0}, {32767, MAX_SKILL_LEVEL}, {7, 7}})
+    {
+        Receive(Shoots(OWN_ID, {.level = level}, {{MONSTER, 5}}));
+        EXPECT_EQ(g_aProjectiles.front().m_wLevel, kept) << level;
+        ClearProjectiles();
+    }
 }
 
 TEST_F(ActorMessages, ANewBodyBringsItsWeaponSet)

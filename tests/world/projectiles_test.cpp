@@ -1,6 +1,8 @@
+#include "common/skills.h"
 #include "fight_test.h"
 #include "net/requests.h"
 #include "platform/clock.h"
+#include "world/effects/hit_bursts.h"
 #include "world/effects/projectiles.h"
 #include "world/picking.h"
 
@@ -66,6 +68,31 @@ TEST_F(Projectiles, TheTypeChoosesTheHitAndTheBitsTheBursts)
         EXPECT_EQ(NumberCount(), row.numbers);
         EXPECT_EQ(ParticleCount(), row.particles);
         RunFrames();
+    }
+}
+
+// The level of a shot is a skill's level. One beyond every skill's, or below 0 on the wire, must not leave the cloud
+// ring in the view for minutes, many units wide.
+TEST_F(Projectiles, AShotsCloudRingLastsAndGrowsNoMoreThanAtTheHighestSkillLevel)
+{
+    constexpr float WIDEST = (MAX_SKILL_LEVEL + 15) * 0.1f;
+    constexpr int LONGEST = 3 * MAX_SKILL_LEVEL;
+    const auto clouds = []
+    {
+        std::vector<const Particle*> found;
+        for (const Particle& particle : g_pParticleSystem->Particles())
+            if (particle.m_bInUse && particle.m_desc.m_iFrame == FRAME_CLOUD)
+                found.push_back(&particle);
+        return found;
+    };
+    for (const int level : {-1, 32767, MAX_SKILL_LEVEL})
+    {
+        ClearSprites();
+        Receive(sample::Shoots(OWN_ID, {.type = 0, .bursts = ARRIVAL_BURST_CLOUD_RING, .level = level}, {{SLIME, 9}}));
+        ASSERT_GE(RunUntil([] { return !g_aProjectiles[0].m_bActive; }, 120), 0) << level;
+        for (const Particle* cloud : clouds())
+            EXPECT_LE(cloud->m_fSize, WIDEST) << level;
+        EXPECT_GE(RunUntil([&] { return clouds().empty(); }, LONGEST), 0) << level;
     }
 }
 

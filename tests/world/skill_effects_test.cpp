@@ -126,6 +126,31 @@ TEST_F(SkillEffects, EverySkillRunsToItsEndWhateverItIsGiven)
                 }
 }
 
+// A level beyond every skill's starts no more instances than the highest does, so the hits still ride on the last.
+TEST_F(SkillEffects, ALevelBeyondEverySkillsStartsAsManyAsTheHighest)
+{
+    for (const auto& [skill, count] : {std::pair{41, 20}, {46, 20}, {42, 66}, {50, 84}})
+    {
+        ClearSprites();
+        Cast(skill, 255, {{SLIME, 12}});
+        EXPECT_EQ(InUse(g_aSkillEffects), count) << skill;
+        RunToEnd();
+        EXPECT_EQ(NumberCount(), 1) << skill;
+    }
+}
+
+// The marker of a cast at the ground is as wide as the skill's circle, which reaches no farther than the view.
+TEST_F(SkillEffects, ACastsMarkerIsNoWiderThanTheView)
+{
+    for (const auto& [radius, kept] : {std::pair{65535, 250.0f}, {6, 6.0f}})
+    {
+        Receive(sample::BeginsCast(OWN_ID, PICK_GROUND_CELL, 0, here, radius, 1, 500));
+        RunFrames();
+        ASSERT_EQ(CastMarkers().size(), 1u) << radius;
+        EXPECT_EQ(CastMarkers()[0].m_fSize, kept) << radius;
+    }
+}
+
 TEST_F(SkillEffects, EffectsOutliveTheirActors)
 {
     for (int skill = 41; skill <= 60; ++skill)
@@ -172,7 +197,9 @@ TEST_F(SkillEffects, NothingOfTheZoneLeftLandsOnTheNext)
 
 TEST_F(SkillEffects, AFullPoolDropsTheRestOfASkillAndNothingElse)
 {
-    Cast(41, 120, {{SLIME, 7}});
+    // Straight to the spawner, since a skill result holds its level to the skills' own: 120 volleys.
+    const HitTarget seven[] = {{SLIME, 7}};
+    SpawnSkillEffect({.casterId = OWN_ID, .skill = 41, .level = 120, .targets = seven});
     Cast(48, 1, both);
     Cast(5, 1, both);
     EXPECT_EQ(InUse(g_aSkillEffects), MAX_SKILL_EFFECTS);

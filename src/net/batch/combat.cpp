@@ -1,6 +1,7 @@
 // Attacks, casts and their effects.
 #include "app/audio/sounds.h"
 #include "app/flow/flow.h"
+#include "common/skills.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "net/requests.h"
@@ -188,7 +189,7 @@ bool OnRangedAttack(ByteReader& body)
     launch.bursts = body.U16();
     body.Skip(2);
     launch.icon = body.U16();
-    launch.level = body.U16();
+    launch.level = static_cast<u16>(BoundedEffectLevel(body.I16()));
     HitTargets storage;
     const auto targets = ReadHitTargets(body.Records(count, HIT_TARGET_BYTES), storage);
     if (!body.Ok() || count < 1 || count > MAX_HIT_TARGETS)
@@ -208,7 +209,7 @@ bool OnActionTargetClear(ByteReader&)
 bool OnCastBegin(ByteReader& body)
 {
     Actor* caster = FindActor(body.U16());
-    const CastAim aim{.radius = body.U16(),
+    const CastAim aim{.radius = BoundedEffectRadius(body.U16()),
                       .kind = PickKind{body.U8()},
                       .colour = body.U8(),
                       .targetId = body.U16(),
@@ -233,11 +234,12 @@ bool OnCastBegin(ByteReader& body)
 
 bool OnSkillResult(ByteReader& body)
 {
-    SkillResult result{.casterId = body.U16(), .skill = body.U16(), .level = body.U8()};
+    SkillResult result{
+        .casterId = body.U16(), .skill = body.U16(), .level = static_cast<u16>(BoundedEffectLevel(body.U8()))};
     const u8 count = body.U8();
     result.x = body.U16();
     result.y = body.U16();
-    result.radius = body.U16();
+    result.radius = BoundedEffectRadius(body.U16());
     HitTargets storage;
     result.targets = ReadHitTargets(body.Records(count, HIT_TARGET_BYTES), storage);
     if (!body.Ok() || count > MAX_HIT_TARGETS)

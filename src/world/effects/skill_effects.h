@@ -3,13 +3,25 @@
 
 #include "common/lookup.h"
 #include "platform/render_state.h"
+#include "render/render_states.h"
 #include "world/actors/sprite_sets.h"
 #include "world/effects/hits.h"
 
+#include <algorithm>
 #include <span>
 
 constexpr int MAX_SKILL_EFFECTS = 128;
 constexpr int NO_EFFECT_SLOT = -1;
+
+// The radius of a skill's circle on the ground, in world units: the marker of its cast and the spread of its rain,
+// drops and explosions. No zone's view reaches beyond the default far plane, so a wider circle from the server is held
+// to that; nothing of it would be seen, and a radius above 32767 would no longer scatter at all.
+constexpr u16 MAX_EFFECT_RADIUS = static_cast<u16>(DEFAULT_FAR_PLANE);
+
+constexpr u16 BoundedEffectRadius(u16 radius)
+{
+    return std::min(radius, MAX_EFFECT_RADIUS);
+}
 
 struct SkillEffect
 {
