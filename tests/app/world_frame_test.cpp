@@ -3,8 +3,10 @@
 #include "app/world_frame/world_draw.h"
 #include "app/world_frame/world_frame.h"
 #include "common/options.h"
+#include "net/requests.h"
 #include "support/stage_test.h"
 #include "world/actors/animation.h"
+#include "world/actors/cast_markers.h"
 
 #include <algorithm>
 
@@ -135,6 +137,62 @@ TEST_F(WorldFrame, TagsFollowTheModeWhileSpeechAndCastsAlwaysShow)
     EXPECT_TRUE(HasTextColour(tagAt(npc), 0x8490FF));
     EXPECT_TRUE(HasTextColour(tagAt(monster), 0xFF8484));
     EXPECT_FALSE(HasTextColour(tagAt(corpse), 0xFF8484));
+}
+
+// An afterimage is only the figure, and so is a figure that fades out after it left the view: the name, title, guild,
+// shop sign and the markers of an attack or a cast aimed at it stay with the live record, or go with it.
+TEST_F(WorldFrame, AfterimagesAndLeavingFiguresShowOnlyTheFigure)
+{
+    static constexpr u32 PLAYER_NAME = 0x7EFF19;
+    static constexpr u32 SIGN_GOLD = 0xE3B657;
+    g_iNameTagMode = NAME_TAGS_ALL;
+    const Actor& runner = Add(
+        PlayerAppears,
+        {.id = 20, .name = "Brynhild", .at{-15, -4}, .look{.head = 10, .body = 10}, .effects = ACTOR_FX_AFTERIMAGE});
+    const Actor& pedlar =
+        Add(PlayerAppears,
+            {.id = 24, .name = "Pedlar", .at{-12, 10}, .look{.head = 40, .body = 18}, .effects = ACTOR_FX_SHOP});
+    const Actor& quarry = Add(MonsterAppears, {.id = 22, .name = "Pheasant", .at{10, -6}, .model = PHEASANT});
+    Receive(Join({HasTitle(20, "the Bold"), HasGuild(20, "Night Owls"), Walks(20, here + Spot{15, -4}, 10),
+                  BeginsCast(OWN_ID, PICK_MONSTER, 22, {}, 0, 3, 500)}));
+    RunFrames(14);
+    const auto tagAt = [](const Actor& actor) { return OnScreen(actor.m_vFootAnchor) + Point{0, 16}; };
+    const auto signPixels = [](const Actor& actor) {
+        return std::ranges::count(PixelsAround(OnScreen(actor.m_vHeadAnchor) + Point{0, 11}, 9, 11), SIGN_GOLD);
+    };
+    const auto markPixels = [](const Actor& actor) {
+        return PixelsAround(OnScreen(actor.m_vHeadAnchor) + Point{0, -32}, 15, 15);
+    };
+    const auto unmarked = markPixels(quarry);
+    g_iActionTargetSlot = SlotOf(quarry);
+    g_iActionTargetKind = PICK_MONSTER;
+    RunFrames();
+    ASSERT_TRUE(HasTextColour(tagAt(pedlar), PLAYER_NAME));
+    ASSERT_GT(signPixels(pedlar), 20);
+    ASSERT_NE(markPixels(quarry), unmarked);
+    ASSERT_EQ(CastMarkers().size(), 1u);
+
+    // The afterimage farthest behind, clear of the runner's own tag.
+    const Actor* trail = nullptr;
+    for (const Actor& record : g_pActorTable)
+        if (record.m_bInUse && !record.m_bLive && record.m_szName.View() == "Brynhild" &&
+            (!trail || record.m_fAlpha < trail->m_fAlpha))
+            trail = &record;
+    ASSERT_NE(trail, nullptr);
+    ASSERT_GT(std::abs(tagAt(*trail).x - tagAt(runner).x), 70);
+
+    Receive(Join({Leaves(24), Leaves(22)}));
+    RunFrames();
+    SavePicture("afterimages");
+    ASSERT_TRUE(trail->m_bInUse && pedlar.m_bInUse && quarry.m_bInUse);
+    EXPECT_TRUE(HasTextColour(tagAt(runner), PLAYER_NAME));
+    EXPECT_FALSE(HasTextColour(tagAt(*trail), PLAYER_NAME));
+    EXPECT_FALSE(HasTextColour(tagAt(*trail) + Point{0, 15}, 0xFF9032));
+    EXPECT_FALSE(HasTextColour(tagAt(*trail) + Point{0, 45}, 0x37FFFF));
+    EXPECT_FALSE(HasTextColour(tagAt(pedlar), PLAYER_NAME));
+    EXPECT_EQ(signPixels(pedlar), 0);
+    EXPECT_EQ(markPixels(quarry), unmarked);
+    EXPECT_TRUE(CastMarkers().empty());
 }
 
 } // namespace

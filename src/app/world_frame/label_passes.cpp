@@ -97,11 +97,20 @@ void DrawHpBar(const Actor& actor)
             actor.m_iHp >= actor.m_iHpMax ? 100 : GaugePercent(actor.m_iHp, actor.m_iHpMax));
 }
 
+// Names, bubbles, bars, signs and markers belong to an actor in view. A record that fades out, whether the actor has
+// left or it is an afterimage, is only its figure: it keeps the name, title and shop flag of the record it was, but
+// shows none.
+const Actor* ShownActorAt(int slot)
+{
+    const Actor* actor = ActorAt(slot);
+    return actor && actor->m_bLive ? actor : nullptr;
+}
+
 const Vec3* ActionTargetPoint()
 {
     if (const GroundItem* item = GroundItemAt(g_iActionTargetSlot); item && g_iActionTargetKind == PICK_GROUND_ITEM)
         return &item->m_vLabelPos;
-    const Actor* actor = ActorAt(g_iActionTargetSlot);
+    const Actor* actor = ShownActorAt(g_iActionTargetSlot);
     return actor && g_iActionTargetKind == PICK_MONSTER ? &actor->m_vHeadAnchor : nullptr;
 }
 
@@ -131,9 +140,12 @@ void DrawActorTexts()
 {
     for (const DrawSortEntry& entry : g_aActorDrawList)
     {
-        const Actor& actor = g_pActorTable[entry.index];
+        const Actor* shown = ShownActorAt(entry.index);
+        if (!shown)
+            continue;
+        const Actor& actor = *shown;
         const bool deadMonster = actor.m_iKind == ACTOR_KIND_MONSTER && actor.m_bDead;
-        if (g_iNameTagMode == NAME_TAGS_ALL && actor.m_bInUse && !deadMonster)
+        if (g_iNameTagMode == NAME_TAGS_ALL && !deadMonster)
             DrawNameTag(actor);
         if (actor.m_iSpeechFrames > 0)
             DrawSpeech(actor);
@@ -145,10 +157,10 @@ void DrawEmotions()
     BindTexture(g_iEmotionTexture.slot);
     for (const DrawSortEntry& entry : g_aActorDrawList)
     {
-        const Actor& actor = g_pActorTable[entry.index];
-        for (int part = 0; actor.m_iEmotion > 0 && part < EMOTION_PART_COUNT; ++part)
-            if (actor.m_abEmotionVisible[part])
-                g_pDevice->DrawQuad(actor.m_aEmotionQuads[part]);
+        const Actor* actor = ShownActorAt(entry.index);
+        for (int part = 0; actor && actor->m_iEmotion > 0 && part < EMOTION_PART_COUNT; ++part)
+            if (actor->m_abEmotionVisible[part])
+                g_pDevice->DrawQuad(actor->m_aEmotionQuads[part]);
     }
 }
 
@@ -157,7 +169,7 @@ void DrawHoverName()
     if (const GroundItem* item = GroundItemAt(g_iPickIndex); item && g_iPickKind == PICK_GROUND_ITEM)
         DrawItemLabel(*item, ITEM_HOVER_OFFSET);
     const bool overActor = g_iPickKind == PICK_MONSTER || g_iPickKind == PICK_PLAYER || g_iPickKind == PICK_NPC;
-    if (const Actor* actor = ActorAt(g_iPickIndex); actor && overActor)
+    if (const Actor* actor = ShownActorAt(g_iPickIndex); actor && overActor)
         DrawLabel(OnScreen(actor->m_vHeadAnchor), g_dwPanelTextColour, actor->m_szName);
 }
 
@@ -168,7 +180,10 @@ void DrawActorBars()
     BindTexture(g_iInterFaceTexture);
     for (const DrawSortEntry& entry : g_aActorDrawList)
     {
-        const Actor& actor = g_pActorTable[entry.index];
+        const Actor* shown = ShownActorAt(entry.index);
+        if (!shown)
+            continue;
+        const Actor& actor = *shown;
         if (showHp && actor.m_bMarkedByMe && actor.m_iKind != ACTOR_KIND_NPC)
             DrawHpBar(actor);
         if (actor.m_fCastElapsed > 0 && actor.m_fCastElapsed < actor.m_fCastTotal)

@@ -81,7 +81,10 @@ void MarkCastTarget(const Actor& caster)
         AddCastMarker({MARKER_GROUND, caster.m_iCastColour, caster.m_fCastRadius, caster.m_vCastPoint});
         return;
     }
+    // A target that has left fades out as a bare figure, with no ring under it.
     Actor* target = ActorAt(caster.m_iCastTarget);
+    if (target && !target->m_bLive)
+        return;
     const bool marked =
         target && AddCastMarker({MARKER_ACTOR, caster.m_iCastColour, TARGET_RING_SIZE, target->m_vRenderPos});
     if (marked && IsOwnActor(caster) && !target->m_bDead)
