@@ -94,52 +94,51 @@ void TextRenderer::AgeCache()
         entry.m_iAge = std::max(0, entry.m_iAge - 1);
 }
 
-// How a text is cut into lines is not part of its key: drawn once split and once wrapped, it keeps its first shape.
-template <typename CutIntoLines>
-TextRenderer::TextCacheEntry* TextRenderer::FindOrRender(const Look& look, std::string_view text,
-                                                         CutIntoLines cutIntoLines)
+TextRenderer::TextCacheEntry* TextRenderer::FindOrRender(const Look& look, const Cut& cut, std::string_view text)
 {
     text = LimitText(text);
     if (text.empty())
         return nullptr;
-    if (TextCacheEntry* cached = FindCached(look, text))
+    if (TextCacheEntry* cached = FindCached(look, cut, text))
         return cached;
 
     TextCacheEntry* entry = PickSlot();
-    if (!entry && m_overflow.m_szText == text && m_overflow.m_look == look)
+    if (!entry && m_overflow.m_szText == text && m_overflow.m_look == look && m_overflow.m_cut == cut)
         return &m_overflow;
     if (!entry)
         entry = &m_overflow;
     entry->m_look = look;
+    entry->m_cut = cut;
     entry->m_iAge = FRESH_AGE;
-    const bool rendered = Render(*entry, cutIntoLines(text));
+    const bool rendered =
+        Render(*entry, cut.m_bWrapped ? FillLines(cut.m_iLineBytes, cut.m_nMaxLines, text) : SplitLines(text));
     entry->m_szText = rendered ? text : "";
     return rendered ? entry : nullptr;
 }
 
 int TextRenderer::DrawText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, std::string_view text)
 {
-    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, text, SplitLines), {x, y}, alpha);
+    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, {}, text), {x, y}, alpha);
 }
 
 int TextRenderer::DrawWrappedText(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int lineBytes,
                                   int maxLines, std::string_view text)
 {
-    const auto wrap = [=](std::string_view whole) { return FillLines(lineBytes, maxLines, whole); };
-    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, text, wrap), {x, y}, alpha);
+    const Cut cut{.m_bWrapped = true, .m_iLineBytes = lineBytes, .m_nMaxLines = maxLines};
+    return DrawEntry(FindOrRender({m_pFont, style, colour, shadow}, cut, text), {x, y}, alpha);
 }
 
 int TextRenderer::DrawTextLine(TextStyle style, int x, int y, int alpha, u32 colour, u32 shadow, int line,
                                std::string_view text)
 {
-    return DrawEntryLine(FindOrRender({m_pFont, style, colour, shadow}, text, SplitLines), line, {x, y}, alpha);
+    return DrawEntryLine(FindOrRender({m_pFont, style, colour, shadow}, {}, text), line, {x, y}, alpha);
 }
 
-TextRenderer::TextCacheEntry* TextRenderer::FindCached(const Look& look, std::string_view text)
+TextRenderer::TextCacheEntry* TextRenderer::FindCached(const Look& look, const Cut& cut, std::string_view text)
 {
     for (TextCacheEntry& entry : m_pCache)
     {
-        if (entry.m_szText == text && entry.m_look == look)
+        if (entry.m_szText == text && entry.m_look == look && entry.m_cut == cut)
             return &entry;
     }
     return nullptr;

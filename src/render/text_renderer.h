@@ -56,10 +56,22 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    // How the text is cut into lines: at line feeds, or wrapped every so many bytes into at most so many lines. It
+    // is part of an entry's key, for the same text in two shapes needs two entries.
+    struct Cut
+    {
+        bool m_bWrapped = false;
+        int m_iLineBytes = 0;
+        int m_nMaxLines = 0;
+
+        bool operator==(const Cut&) const = default;
+    };
+
     struct TextCacheEntry
     {
         std::unique_ptr<Texture> m_pTexture;
         Look m_look;
+        Cut m_cut;
         int m_iAge = 0;
         int m_nLines = 0;
         int m_iPixelWidth = 0;
@@ -67,9 +79,8 @@ private:
         FixedText<MAX_TEXT_BYTES + 1> m_szText; // empty when the entry is free
     };
 
-    template <typename CutIntoLines>
-    TextCacheEntry* FindOrRender(const Look& look, std::string_view text, CutIntoLines cutIntoLines);
-    TextCacheEntry* FindCached(const Look& look, std::string_view text);
+    TextCacheEntry* FindOrRender(const Look& look, const Cut& cut, std::string_view text);
+    TextCacheEntry* FindCached(const Look& look, const Cut& cut, std::string_view text);
     TextCacheEntry* PickSlot();
     bool Render(TextCacheEntry& entry, const TextLines& lines);
     void Upload(TextCacheEntry& entry) const;

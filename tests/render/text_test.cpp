@@ -148,6 +148,28 @@ TEST_F(Text, OneLineOfATextLooksLikeThatLineAlone)
     EXPECT_TRUE(Picture() == alone);
 }
 
+TEST_F(Text, ATextDrawnSplitAndWrappedShowsBothShapesInEitherOrder)
+{
+    const std::string text = "Every traveller may rest at the inn tonight; the road is closed until dawn.";
+    const auto wrapped = [&](Point pos)
+    { return renderer->DrawWrappedText(TEXT_STYLE_PLAIN, pos.x, pos.y, 255, 0xFFFFFF, 0, 30, 5, text); };
+    std::vector<u32> expected = Picture();
+    Paint(expected, *g_hFontText, text, {11, 11}, 0xFFFFFF);
+    for (int line = 0; line < 3; ++line)
+        Paint(expected, *g_hFontText, std::string_view(text).substr(30 * line, 30), {11, 51 + 12 * line}, 0xFFFFFF);
+
+    for (const bool splitFirst : {true, false})
+    {
+        g_pDevice->Clear(BACKGROUND);
+        if (splitFirst)
+            Draw(text, {10, 10});
+        wrapped({10, 50});
+        if (!splitFirst)
+            Draw(text, {10, 10});
+        EXPECT_TRUE(Picture() == expected) << splitFirst;
+    }
+}
+
 TEST(TextLines, NoCutSeparatesTheBytesOfACharacter)
 {
     const std::string_view text = "12345678\xA4\xA4z\xA4";

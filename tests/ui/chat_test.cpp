@@ -1,3 +1,4 @@
+#include "app/flow/flow.h"
 #include "app/input/text_input.h"
 #include "common/format.h"
 #include "common/message_text.h"
@@ -132,6 +133,32 @@ TEST_F(ChatInWorld, EachChannelGoesToItsPlace)
     ShowChatMessage(4, 0, "", std::string(20, 'n'));
     EXPECT_EQ((std::array{g_fNoticeLeft, g_fNoticeRight, g_fNoticeTop, g_fNoticeBottom}),
               (std::array{340.f, 460.f, 69.f, 81.f}));
+}
+
+// The box wraps the notice at 60 bytes and the log cuts it at 70: both show it in the same colour and style.
+TEST_F(ChatInWorld, ANoticeKeepsItsShapeInTheBoxAndInTheLog)
+{
+    constexpr u32 NOTICE_PIXEL = 0x00F6FF;
+    const auto lit = [](const Rect& area)
+    {
+        const std::vector<u32> picture = Picture();
+        int count = 0;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x)
+                count += picture[y * PICTURE_WIDTH + x] == NOTICE_PIXEL;
+        return count;
+    };
+    g_iFadeLevel = 0;
+    ResetChatLog();
+    ShowChatMessage(4, 0, "", std::string(65, 'n'));
+    RunFrames();
+    SavePicture("notice");
+
+    const int left = Truncate(g_fNoticeLeft), right = Truncate(g_fNoticeRight), top = Truncate(g_fNoticeTop);
+    EXPECT_EQ(lit({right + 3, top, PICTURE_WIDTH - 1, top + 26}), 0) << "past the box";
+    EXPECT_GT(lit({left, top + 13, left + 5 * 6 + 2, top + 26}), 0) << "its second row";
+    EXPECT_GT(lit({39 + 60 * 6 + 2, 554, 39 + 65 * 6 + 2, 567}), 0) << "the end of the log's newest row";
+    EXPECT_EQ(lit({0, 530, 448, 553}), 0) << "the log's rows above";
 }
 
 TEST_F(ChatInWorld, TheLogIsSavedLineByLineAndAFailureIsTold)
