@@ -369,13 +369,37 @@ TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
     EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(DealingsPanels, ADialogWithAnUnknownTextClosesItself)
+// Texts from a text file older than the server's: a dialog that would offer nothing to answer closes itself.
+TEST_F(DealingsPanels, ADialogWithAnUnknownTextOrNoKnownChoiceClosesItself)
 {
-    Receive(NpcSays(g_iNpcTextMaxId + 1));
-    RunFrames();
-    EXPECT_FALSE(IsPanelOpen(CnltEventMessage));
-    EXPECT_TRUE(LastChatLineIs(171));
-    EXPECT_TRUE(Sent().empty());
+    const int beyond = g_iNpcTextMaxId + 1;
+    const struct
+    {
+        PanelId panel;
+        Bytes message;
+        bool closes;
+    } cases[] = {
+        {CnltEventMessage, NpcSays(beyond), true},
+        {CnltEventSelect, NpcAsks(beyond, {SAY_YES, SAY_NO}), true},
+        {CnltEventSelect, NpcAsks(GUIDE_GREETS, {0, beyond, 0, beyond, 0}), true},
+        {CnltEventSelect, NpcAsks(GUIDE_GREETS, {}), true},
+        {CnltEventSelect, NpcAsks(GUIDE_GREETS, {0, 0, 0, 0, g_iNpcTextMaxId}), false},
+        {CnltAskGuildName, Prompt("Well?", beyond, 0), true},
+        {CnltAskGuildName, Prompt("Well?", 0, 0), true},
+        {CnltAskGuildName, Prompt("Well?", 0, SAY_NO), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto& [panel, message, closes] = cases[i];
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        CloseEverything();
+        ResetChatLog();
+        Receive(message);
+        RunFrames();
+        EXPECT_EQ(IsPanelOpen(panel), !closes);
+        EXPECT_EQ(LastChatLineIs(171), closes);
+        EXPECT_TRUE(Sent().empty());
+    }
 }
 
 class LeavingByTheMenu : public DealingsPanels, public testing::WithParamInterface<int>

@@ -17,21 +17,38 @@ constexpr Point LOWER_HALF{0, 170};
 using DialogText = FixedText<512>;
 using ChoiceText = FixedText<256>;
 
-// Closes the dialog when its text is not among those loaded.
-bool KeepIfTextIsKnown(PanelId panel)
-{
-    if (g_wEventTextId <= g_iNpcTextMaxId)
-        return true;
-
-    AddSystemMessage(TEXT_UNKNOWN_NPC_TEXT);
-    g_wEventTextId = NO_ID;
-    ClosePanel(panel);
-    return false;
-}
-
 bool IsOffered(int choice)
 {
     return g_awEventChoice[choice] != 0 && g_awEventChoice[choice] <= g_iNpcTextMaxId;
+}
+
+bool OffersAnyChoice(int choiceCount)
+{
+    for (int choice = 0; choice < choiceCount; ++choice)
+    {
+        if (IsOffered(choice))
+            return true;
+    }
+    return false;
+}
+
+bool IsEventTextKnown()
+{
+    return g_wEventTextId <= g_iNpcTextMaxId;
+}
+
+// A text file older than the server's may lack what the server names. A dialog left with nothing to read or to
+// answer closes itself with a word in the chat, since the player could neither walk on nor close it.
+// False when it has closed.
+bool KeepIfAnswerable(PanelId panel, bool answerable)
+{
+    if (answerable)
+        return true;
+    AddSystemMessage(TEXT_UNKNOWN_NPC_TEXT);
+    if (panel != CnltAskGuildName) // its prompt is the server's own text
+        g_wEventTextId = NO_ID;
+    ClosePanel(panel);
+    return false;
 }
 
 void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, int choiceCount)
@@ -70,7 +87,7 @@ void ClickChoiceDialog(PanelId panel, int choiceCount)
 
 void DrawEventMessagePanel(bool dimmed)
 {
-    if (!KeepIfTextIsKnown(CnltEventMessage))
+    if (!KeepIfAnswerable(CnltEventMessage, IsEventTextKnown()))
         return;
 
     const PanelPainter paint(CnltEventMessage, dimmed);
@@ -87,7 +104,7 @@ void OnClickEventMessagePanel()
 
 void DrawEventSelectPanel(bool dimmed)
 {
-    if (KeepIfTextIsKnown(CnltEventSelect))
+    if (KeepIfAnswerable(CnltEventSelect, IsEventTextKnown() && OffersAnyChoice(CHOICE_ROWS.Count())))
         DrawChoiceDialog(CnltEventSelect, dimmed, NpcText(g_wEventTextId), CHOICE_ROWS.Count());
 }
 
@@ -98,7 +115,8 @@ void OnClickEventSelectPanel()
 
 void DrawAskGuildNamePanel(bool dimmed)
 {
-    DrawChoiceDialog(CnltAskGuildName, dimmed, g_szAskGuildNameText, GUILD_NAME_CHOICES);
+    if (KeepIfAnswerable(CnltAskGuildName, OffersAnyChoice(GUILD_NAME_CHOICES)))
+        DrawChoiceDialog(CnltAskGuildName, dimmed, g_szAskGuildNameText, GUILD_NAME_CHOICES);
 }
 
 void OnClickAskGuildNamePanel()
