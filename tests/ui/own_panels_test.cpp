@@ -49,6 +49,28 @@ TEST_F(OwnPanels, ARightPressAsksForTheDescriptionOfTheEntryUnderIt)
     }
 }
 
+// The table of goods still holds the rows of an earlier, longer list.
+TEST_F(OwnPanels, OnlyRowsOfTheCurrentShopListAreDescribed)
+{
+    constexpr int SELLER = 20;
+    const auto rowAt = [](PanelId panel, int row) { return In(panel, {100, 33 + 32 * row}); };
+    for (const PanelId panel : {CnltBuyPersonalSell, CnltBuyMenu})
+    {
+        const auto list = [&](std::vector<Stack> goods)
+        { return panel == CnltBuyMenu ? BuyList(goods) : StallList(SELLER, goods); };
+        Receive(list({{APPLE, 1}, {TEA, 2}, {RING, 1}, {HERB, 4}}));
+        Receive(list({{APPLE, 1}, {TEA, 2}}));
+        OpenPanel(panel);
+        RightClick(rowAt(panel, 3));
+        RightClick(rowAt(panel, 2));
+        RightClick(rowAt(panel, 1));
+        const Request asked =
+            panel == CnltBuyMenu ? Request{DESCRIBE_ITEM, panel, 1, 0} : Request{STALL_DESCRIBE, SELLER, 1, 0};
+        EXPECT_EQ(SentRequests(), Requests{asked}) << panel;
+        ClosePanel(panel);
+    }
+}
+
 TEST_F(OwnPanels, ADescriptionStaysUntilTheNextRightPress)
 {
     OpenPanel(CnltSkill);
