@@ -1,6 +1,8 @@
 #include "app/config.h"
 #include "app/front_end/character_create.h"
 #include "app/front_end/server_list.h"
+#include "common/format.h"
+#include "common/message_text.h"
 #include "net/login.h"
 #include "render/particle_system.h"
 #include "support/login_test.h"
@@ -158,6 +160,18 @@ TEST_F(FrontEnd, TheServerListScrollsByArrowsWheelAndThumb)
     g_iServerNumber = 19;
     Click(BOX_OK);
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 131)) << "a row below the listed servers";
+}
+
+// The table of servers still holds those of an earlier, longer list below the listed ones.
+TEST_F(FrontEnd, AClickOnAnEmptyRowOfTheServerListChoosesNoServer)
+{
+    GoToServerList();
+    Click({350, 404 + 16});
+    g_nServerRecords = 3;
+    Click({350, 404 + 4 * 16});
+    Click(BOX_OK);
+    ASSERT_EQ(g_iClientScreen, SCREEN_SERVER_CONNECT);
+    EXPECT_EQ(g_szMessageBoxText.View(), Format(MessageText(130), g_aServerRecord[1].name).View());
 }
 
 TEST_F(FrontEnd, ACreatedCharacterIsSentAsChosenAndCanBeDeletedAgain)

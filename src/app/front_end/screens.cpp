@@ -132,7 +132,7 @@ void DrawServerList()
     for (int row = 0; row < SERVER_LIST_ROWS; ++row)
     {
         const int number = g_iServerListFirstRow + row;
-        if (number >= std::min(g_nServerRecords, MAX_SERVER_RECORDS))
+        if (number >= ListedServers())
             break;
         const ServerRecord& server = g_aServerRecord[number];
         const bool chosen = number == g_iServerNumber;

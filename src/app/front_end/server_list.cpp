@@ -39,6 +39,11 @@ void Connect()
 }
 } // namespace
 
+int ListedServers()
+{
+    return std::clamp(g_nServerRecords, 0, MAX_SERVER_RECORDS);
+}
+
 void ResetServerListView()
 {
     g_iServerListFirstRow = 0;
@@ -68,8 +73,9 @@ void OnServerListMouseDown()
         return;
     for (int row = 0; row < SERVER_LIST_ROWS; ++row)
     {
-        if (ClickIn(FIRST_ROW.MovedBy({0, row * SERVER_ROW_HEIGHT})))
-            g_iServerNumber = g_iServerListFirstRow + row;
+        const int number = g_iServerListFirstRow + row;
+        if (number < ListedServers() && ClickIn(FIRST_ROW.MovedBy({0, row * SERVER_ROW_HEIGHT})))
+            g_iServerNumber = number;
     }
 
     if (THUMB.MovedBy({0, g_iServerListThumbOffset}).Contains(CursorPos()))

@@ -13,6 +13,9 @@ inline int g_iServerListFirstRow = 0;
 inline int g_iServerListThumbOffset = 0;
 inline bool g_bServerListThumbDrag = false;
 
+// The servers that the list shows and that a click may choose.
+int ListedServers();
+
 // Back to the top of a list that has just arrived.
 void ResetServerListView();
 
