@@ -1,4 +1,6 @@
 #include "e2e/play_test.h"
+#include "sample/writers/bytes.h"
+#include "support/png.h"
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ constexpr Sight EQUIPMENT_PANEL = Interface({2 + 100, 476}, {60, 15}, {510 + 100
 constexpr Sight SKILL_PANEL = Interface({707, 278}, {98, 18}, {128, 3 + 289});
 constexpr Sight AMOUNT_OK_BUTTON = Interface({784 + 40, 301 + 44}, {49, 20}, {617 + 40, 365 + 44});
 constexpr Sight LIST_OK_BUTTON = OkButton({157, 3 + 291});
+constexpr Sight CHOICE_DIALOG = Interface({264, 474}, {257, 16}, {255, 144 + 170});
 constexpr Sight CROSSHAIR_WITH_LEVEL{"Mouse", {64, 32}, {18, 32}, {-16, -16}};
 
 constexpr Point BagCell(int cell)
@@ -211,4 +214,23 @@ TEST_F(PanelPlay, DyingAndLosingTheConnection)
     Choose(0);
     Click(OkButton({255 + 194, 181 + 128}));
     Hear(NPC_CHOICE);
+}
+
+// A text file older than the server's: it holds the guide's greeting but none of the answers that the server offers.
+TEST_F(PanelPlay, AGuideWhoseAnswersTheTextsLackLetsThePlayerWalkOn)
+{
+    Save("Data/NPCClientData.cat", Deflate(BytesOf("1\tWelcome, traveller.#\r\n")));
+    StartInWorld();
+    TalkTo(GUIDE_ID);
+    AwaitNewFrame();
+    AwaitNewFrame();
+    WritePng("npc-no-known-choice", desktop.Picture());
+    EXPECT_FALSE(Shows(CHOICE_DIALOG));
+
+    const Spot goal = Where(OWN_ID) + Spot{3, 5};
+    ClickInWorld(goal, 0, ARROW);
+    const Bytes move = Hear(MOVE);
+    EXPECT_EQ((Spot{move.U16At(10), move.U16At(12)}), goal);
+    AwaitNewFrame();
+    WritePng("npc-no-known-choice-walking", desktop.Picture());
 }
