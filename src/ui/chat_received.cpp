@@ -22,6 +22,8 @@ constexpr int FRAMES_PER_TWO_BYTES = 5;
 constexpr int NOTICE_FRAMES = 600;
 constexpr Vec2 NOTICE_CENTRE{400, 75};
 
+// Balloons are measured by the lines that are drawn in them.
+
 // Returns the bubble's line; none when there is no such actor or the line would not fit.
 std::string_view ShowBubble(u16 actorId, std::string_view text, int baseFrames)
 {
@@ -33,7 +35,7 @@ std::string_view ShowBubble(u16 actorId, std::string_view text, int baseFrames)
     speech = actor->m_szName;
     speech.Append(":");
     speech.Append(text);
-    actor->m_nSpeechLines = WrapLines(SPEECH_LINE_BYTES, MAX_SPEECH_LINES, speech).Count();
+    actor->m_nSpeechLines = FillLines(SPEECH_LINE_BYTES, MAX_SPEECH_LINES, speech).Count();
     actor->m_iSpeechFrames = baseFrames + FRAMES_PER_TWO_BYTES * (speech.Length() / 2);
     return speech;
 }
@@ -43,7 +45,7 @@ void ShowNotice(std::string_view text)
     g_szNoticeText = text;
     g_nNoticeTicks = NOTICE_FRAMES;
 
-    const int lines = WrapLines(NOTICE_LINE_BYTES, NOTICE_MAX_LINES, g_szNoticeText).Count();
+    const int lines = FillLines(NOTICE_LINE_BYTES, NOTICE_MAX_LINES, g_szNoticeText).Count();
     const int widthBytes = lines > 1 ? NOTICE_LINE_BYTES : g_szNoticeText.Length();
     const Vec2 half =
         Vec2{static_cast<float>(widthBytes * g_iTextCellWidth), static_cast<float>(lines * g_iTextCellHeight)} * 0.5f;

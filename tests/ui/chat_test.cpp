@@ -161,6 +161,22 @@ TEST_F(ChatInWorld, ANoticeKeepsItsShapeInTheBoxAndInTheLog)
     EXPECT_EQ(lit({0, 530, 448, 553}), 0) << "the log's rows above";
 }
 
+// A line of a balloon holds as many bytes as its width: the box is no taller than the text drawn in it.
+TEST_F(ChatInWorld, ABalloonHasARowForEachLineOfItsText)
+{
+    Receive(PlayerAppears({.id = 7, .name = "Ann"}));
+    for (const auto& [bytes, rows] : {std::pair{59, 1}, {60, 1}, {61, 2}, {119, 2}, {121, 3}})
+    {
+        ShowChatMessage(4, 0, "", std::string(bytes, 'n'));
+        EXPECT_EQ(g_fNoticeBottom - g_fNoticeTop, 12.f * rows) << bytes;
+    }
+    for (const auto& [bytes, rows] : {std::pair{26, 1}, {27, 2}, {56, 2}, {57, 3}})
+    {
+        ShowChatMessage(6, 7, "", std::string(bytes, 's'));
+        EXPECT_EQ(FindActor(7)->m_nSpeechLines, rows) << bytes;
+    }
+}
+
 TEST_F(ChatInWorld, TheLogIsSavedLineByLineAndAFailureIsTold)
 {
     const LocalTime now = CurrentLocalTime();
