@@ -4,6 +4,7 @@
 #include "net/requests.h"
 #include "ui/chat.h"
 #include "ui/layouts.h"
+#include "ui/mouse.h"
 #include "ui/panels/panels.h"
 #include "ui/ui_sprites.h"
 
@@ -45,9 +46,10 @@ bool KeepIfAnswerable(PanelId panel, bool answerable)
     if (answerable)
         return true;
     AddSystemMessage(TEXT_UNKNOWN_NPC_TEXT);
-    if (panel != CnltAskGuildName) // its prompt is the server's own text
+    if (panel != CnltAskGuildName) // it shows no NPC text of its own
         g_wEventTextId = NO_ID;
     ClosePanel(panel);
+    RefreshHover();
     return false;
 }
 
