@@ -22,9 +22,8 @@ constexpr int FRAMES_PER_TWO_BYTES = 5;
 constexpr int NOTICE_FRAMES = 600;
 constexpr Vec2 NOTICE_CENTRE{400, 75};
 
-// Balloons are measured by the lines that are drawn in them.
-
-// Returns the bubble's line; none when there is no such actor or the line would not fit.
+// Returns the bubble's line, measured by the lines that are drawn in it; none when there is no such actor or the
+// line would not fit.
 std::string_view ShowBubble(u16 actorId, std::string_view text, int baseFrames)
 {
     Actor* actor = FindActor(actorId);
