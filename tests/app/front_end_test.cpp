@@ -174,6 +174,32 @@ TEST_F(FrontEnd, AClickOnAnEmptyRowOfTheServerListChoosesNoServer)
     EXPECT_EQ(g_szMessageBoxText.View(), Format(MessageText(130), g_aServerRecord[1].name).View());
 }
 
+// Only an acceptance, or a refusal that has closed the connection, is acted on by the wait itself.
+TEST_F(FrontEnd, TheGameServerWaitCanBeCancelledAfterAReplyThatItDoesNotActOn)
+{
+    for (const Bytes& reply : {Message(38), Message(35).U8(4, 5), Message(30, 280)})
+    {
+        SCOPED_TRACE(reply.U32At(0));
+        ConnectToSilentGameServer();
+        RunFrames();
+        Say(reply);
+        RunFrames(10);
+        ASSERT_EQ(g_iClientScreen, SCREEN_SERVER_CONNECT);
+
+        Click(BOX_BUTTON);
+        EXPECT_EQ(g_iClientScreen, SCREEN_LOGIN_FADE_IN);
+        RunFrames();
+        EXPECT_FALSE(server.Client());
+    }
+
+    ConnectToSilentGameServer();
+    RunFrames();
+    Say(Message(16));
+    Click(BOX_BUTTON);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT) << "the acceptance wins over the button";
+}
+
 TEST_F(FrontEnd, ACreatedCharacterIsSentAsChosenAndCanBeDeletedAgain)
 {
     BeginCreation();

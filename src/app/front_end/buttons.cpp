@@ -74,9 +74,13 @@ void CancelLoginWait()
     ReturnToLoginDialog();
 }
 
+// The wait acts by itself only on an acceptance, or on a refusal that has closed the connection; a reply that it
+// does not act on leaves the button working, since this wait has no time-out.
 void CancelGameConnect()
 {
-    if (!IsCancelledInTime())
+    const bool answered =
+        g_iReplyStatus == REPLY_LOGIN_OK || (g_iReplyStatus != REPLY_NONE && g_iConnectionState == CONN_CLOSED);
+    if (g_iPressedButton != FRONT_BUTTON_CANCEL || answered)
         return;
     CloseGameConnection();
     ReturnToLoginDialog();
