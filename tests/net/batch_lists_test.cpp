@@ -136,11 +136,10 @@ TEST_F(ListMessages, OnlyPartyMembersOnlineInThisZoneAreOnTheMinimap)
 
 TEST_F(ListMessages, MemberCountsAreHeldToTheirTablesAndScrollToTheirEnds)
 {
-    // With the friends shown, it is the positions that fit the scroll bar to the party.
+    // With the friends shown, the party's scroll bar is fitted when the party is shown.
     g_bFriendListMode = true;
     Receive(Join({Message(310, 368).U8(4, 200), Message(314, 148), Message(335, 632).U16(4, 9000)}));
     EXPECT_EQ(g_Party.memberCount, 12);
-    EXPECT_FLOAT_EQ(g_aPanelState[CnltPartyInfo].m_fRatio, 5.0f / 86);
     EXPECT_EQ(g_Guild.memberCount, 30);
     EXPECT_FLOAT_EQ(g_aPanelState[CnltGuildInfo].m_fRatio, 15.0f / 219);
 
@@ -150,6 +149,7 @@ TEST_F(ListMessages, MemberCountsAreHeldToTheirTablesAndScrollToTheirEnds)
 
     Receive(Message(313));
     EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iRange, 5);
+    EXPECT_FLOAT_EQ(g_aPanelState[CnltPartyInfo].m_fRatio, 5.0f / 86);
 }
 
 TEST_F(ListMessages, AFriendListMayComeInParts)

@@ -323,6 +323,33 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
+{
+    constexpr Point FRIEND_TAB{20, 50};
+    constexpr Point DOWN_ARROW{194, 153};
+    const Bytes noOneAnywhere = Message(314, 148);
+    for (const Bytes& party : {Party(3), Party(0)})
+    {
+        SCOPED_TRACE(party.U8At(4));
+        Receive(Join({FriendList(People(20)), Message(313)}));
+        ClickOn(CnltPartyInfo, FRIEND_TAB);
+        for (int i = 0; i < 3; ++i)
+            ClickOn(CnltPartyInfo, DOWN_ARROW);
+        Receive(party);
+        ASSERT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 3);
+
+        Receive(noOneAnywhere);
+        ASSERT_TRUE(IsPanelOpen(CnltPartyInfo));
+        EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 3);
+        ClickOn(CnltPartyInfo, DOWN_ARROW);
+        EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 4) << "the friend list still scrolls to its end";
+    }
+
+    ClickOn(CnltPartyInfo, {20, 120});
+    Receive(noOneAnywhere);
+    EXPECT_FALSE(IsPanelOpen(CnltPartyInfo)) << "the party tab closes with the party";
+}
+
 // Outside a party, or in one that has no members, the party list takes no clicks but leaves nothing selected.
 TEST_F(DealingsPanels, APartyListWithoutMembersSendsNothing)
 {

@@ -130,6 +130,9 @@ bool OnPartyPositions(ByteReader& body)
         member.y = records.U16();
     }
     LocatePartyMembers();
+    // A shown friend list is the player's view, which the party's news leaves as it is.
+    if (g_bFriendListMode)
+        return true;
     if (!g_Party.inParty)
         ClosePanel(CnltPartyInfo);
     FitPartyScroll();
