@@ -219,6 +219,19 @@ TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 157));
 }
 
+// A server that answers every ping but never the deletion.
+TEST_F(Flow, DISABLED_TheDeletionWaitTimesOutAfter1800Frames)
+{
+    AskToDelete();
+    RunFrames(100);
+    Say(Message(1));
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_DELETE_WAIT);
+    g_iStateFrames += 1690;
+    EXPECT_EQ(RunUntilScreen(SCREEN_LOGIN_MESSAGE), 10);
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 152));
+    EXPECT_FALSE(server.Client());
+}
+
 TEST_F(Flow, WorldDataIsAskedForPartByPartUntilTheTimeOut)
 {
     const auto request = [](int part) { return std::vector<Bytes>{Message(sample::WORLD_DATA).U8(4, part)}; };
