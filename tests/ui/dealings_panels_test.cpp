@@ -350,6 +350,51 @@ TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
     EXPECT_FALSE(IsPanelOpen(CnltPartyInfo)) << "the party tab closes with the party";
 }
 
+// Ann leaves, and everyone after her moves up a row: the one chosen is no longer in the row that was chosen.
+TEST_F(DealingsPanels, ASelectionDoesNotPassToWhoeverComesIntoItsRow)
+{
+    constexpr Point FRIEND_TAB{20, 50};
+    constexpr Point THIRD_NAME{100, 76};
+    std::vector<Figure> withoutAnn = People(4);
+    withoutAnn.erase(withoutAnn.begin());
+    const auto guild = [&](const std::vector<Figure>& people)
+    { return GuildList(server.characters[0], people, "Lanterns"); };
+    const auto party = [&](const std::vector<Figure>& people) {
+        return Join({PartyList(server.characters[0], people, g_iZone, 1), Message(313)});
+    };
+    const auto friends = [&](const std::vector<Figure>& people) { return FriendList(people); };
+    const struct
+    {
+        PanelId panel;
+        std::function<Bytes(const std::vector<Figure>&)> list;
+        std::vector<Point> choose;
+        Point button;
+        std::vector<int> asked;
+    } cases[] = {
+        {CnltGuildInfo, guild, {{100, 100}}, {210, 70}, {140, 2}},
+        {CnltPartyInfo, party, {THIRD_NAME}, {210, 50}, {122, 2}},
+        {CnltPartyInfo, friends, {FRIEND_TAB, THIRD_NAME}, {210, 75}, {138, 0}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << &test - cases);
+        CloseEverything();
+        Receive(test.list(People(4)));
+        OpenPanel(test.panel);
+        for (const Point click : test.choose)
+            ClickOn(test.panel, click);
+        Receive(test.list(withoutAnn));
+        Sent();
+        ClickOn(test.panel, test.button);
+        EXPECT_EQ(Asked(), std::vector<int>{});
+
+        ClickOn(test.panel, test.choose.back());
+        Receive(test.list(withoutAnn));
+        ClickOn(test.panel, test.button);
+        EXPECT_EQ(Asked(), test.asked) << "the same list again keeps the choice";
+    }
+}
+
 // Outside a party, or in one that has no members, the party list takes no clicks but leaves nothing selected.
 TEST_F(DealingsPanels, APartyListWithoutMembersSendsNothing)
 {

@@ -92,6 +92,16 @@ GuildMember ReadGuildMember(ByteReader& body)
             .name = body.Text(NAME_BYTES)};
 }
 
+// A selection names a person. A list that puts someone else into the chosen row drops it, so that no button acts on
+// a person whom the player did not choose.
+template <typename Row, size_t N>
+void KeepSelectionOnItsPerson(int& selected, const std::array<Row, N>& before, const std::array<Row, N>& after)
+{
+    const auto samePerson = [](const Row& one, const Row& other) { return one.name.View() == other.name.View(); };
+    if (selected >= 0 && (selected >= static_cast<int>(N) || !samePerson(before[selected], after[selected])))
+        selected = -1;
+}
+
 } // namespace
 
 bool OnPartyInfo(ByteReader& body)
@@ -108,7 +118,10 @@ bool OnPartyInfo(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    g_Party = count > 0 ? party : PartyInfo{};
+    if (count == 0)
+        party = PartyInfo{};
+    KeepSelectionOnItsPerson(g_iSelectedPartyMember, g_Party.members, party.members);
+    g_Party = party;
     LocatePartyMembers();
     if (!g_bFriendListMode)
         FitPartyScroll();
@@ -155,6 +168,7 @@ bool OnFriendList(ByteReader& body)
     if (!body.Ok())
         return false;
 
+    const decltype(g_aFriend) before = g_aFriend;
     bool startsAnew = count == 0;
     while (records.Remaining())
     {
@@ -165,6 +179,7 @@ bool OnFriendList(ByteReader& body)
         startsAnew |= row == 0;
     }
     g_nFriends = std::min((startsAnew ? 0 : g_nFriends) + count, MAX_FRIENDS);
+    KeepSelectionOnItsPerson(g_iSelectedFriend, before, g_aFriend);
     if (!moreFollows && g_bFriendListMode)
         ResetFriendScroll();
     return true;
@@ -180,7 +195,10 @@ bool OnGuildInfo(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    g_Guild = count > 0 ? guild : GuildInfo{};
+    if (count == 0)
+        guild = GuildInfo{};
+    KeepSelectionOnItsPerson(g_iSelectedGuildMember, g_Guild.members, guild.members);
+    g_Guild = guild;
     FitGuildScroll();
     return true;
 }
