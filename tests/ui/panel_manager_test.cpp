@@ -172,6 +172,25 @@ TEST_F(Panels, ThumbArrowsAndWheelScrollWithinTheList)
     EXPECT_EQ(panel.Origin(), (Point{0, 3}));
 }
 
+// The server sends the skill list again after every raise.
+TEST_F(Panels, ASkillListThatComesAgainLeavesTheSkillPanelWhereItWasScrolled)
+{
+    OpenPanel(CnltSkill);
+    const PanelState& panel = g_aPanelState[CnltSkill];
+    Click(In(CnltSkill, {233, 270}));
+    Wheel(-2);
+    ASSERT_EQ(panel.m_iFirstRow, 3);
+
+    Receive(SkillList({SKILLS.begin(), SKILLS.end()}, 2));
+    EXPECT_EQ(panel.m_iFirstRow, 3);
+    EXPECT_EQ(panel.m_iThumb, 3 * 215 / (static_cast<int>(SKILLS.size()) - 8));
+
+    Receive(SkillList({SKILLS.begin(), SKILLS.begin() + 10}, 2));
+    EXPECT_EQ(panel.m_iFirstRow, 2) << "as far as the shorter list reaches";
+    Click(In(CnltSkill, {233, 270}));
+    EXPECT_EQ(panel.m_iFirstRow, 2);
+}
+
 TEST_F(Panels, ClosingTheStatePanelDropsTheTitleThatWasBeingTyped)
 {
     OpenPanel(CnltState);

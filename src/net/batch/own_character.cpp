@@ -1,4 +1,5 @@
 // The own character's values and skills.
+#include "app/flow/flow.h"
 #include "app/flow/loading.h"
 #include "common/own_values.h"
 #include "common/skills.h"
@@ -127,7 +128,12 @@ bool OnSkillList(ByteReader& body)
     for (g_nSkills = 0; records.Remaining(); ++g_nSkills)
         g_aSkill[g_nSkills] = ReadSkillSlot(records);
     ReviewSkills();
-    g_aPanelState[CnltSkill].ResetScroll(std::max(g_nSkills, LIST_ROWS), LIST_ROWS);
+    // In the world the list comes again after every raise: the panel stays where the player scrolled it, as far as
+    // the new list reaches.
+    PanelState& panel = g_aPanelState[CnltSkill];
+    const int firstRow = g_iClientScreen == SCREEN_IN_WORLD ? panel.m_iFirstRow : 0;
+    panel.ResetScroll(std::max(g_nSkills, LIST_ROWS), LIST_ROWS);
+    panel.ScrollToRow(firstRow);
     RefreshShortCutSlots(SHORT_CUT_SKILL);
     OnWorldPartReceived(WORLD_PART_SKILLS);
     return true;
