@@ -109,9 +109,10 @@ protected:
     {
         WorldTest::SetUp();
         Receive(Join({NpcAppears({.id = 0x0102}), PlayerAppears({.id = 20, .name = "Bo"}),
-                      StallList(0x0506, {{HERB, 1}, {ORE, 1}}).U16(34, 999).U32(40, 0x12345),
+                      StallList(0x0506, {{HERB, 1}, {ORE, 1}}).U32(40, 0x12345),
                       FriendList({{.id = 1}, {.id = 0x01020304}, {.id = 3}}).U32(44, 0x05060708),
                       GuildList(server.characters[0], {}, "Ours"), PairMessage(275, 4, 0)}));
+        g_aShopRow[1].m_wQuantity = 999; // as the buy list's spinner may set it
         g_iTalkNpcId = 0x0102;
         g_wInspectSlot = FindActorSlot(20);
         OwnActor()->m_vPos = {10, 20, 0};

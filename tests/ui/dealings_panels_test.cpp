@@ -253,6 +253,24 @@ TEST_F(DealingsPanels, QuantitiesStayWithinTheirLimitsAndTheTotalWithinItsOwn)
     EXPECT_EQ(quantity, 0);
 }
 
+// What a list brings is held to what the spinners allow, and the total shown is that of the rows shown.
+TEST_F(DealingsPanels, AListsOwnQuantitiesAreHeldToTheSpinnersLimits)
+{
+    constexpr Point LIST_OK{170, 300};
+    Receive(SellList({{HERB, 6}, {ORE, 2}}).U16(14, 50).U16(34, 1));
+    EXPECT_EQ(g_aShopRow[0].m_wQuantity, 6);
+    EXPECT_EQ(g_iShopTotal, 6 * 4 + 1 * g_aShopRow[1].m_iSellPrice);
+    Sent();
+    ClickOn(CnltSellMenu, LIST_OK);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ((std::pair<int, int>{sent[0].U16At(14), sent[0].U16At(18)}), (std::pair{6, 1}));
+
+    Receive(BuyList({{HERB, 1}}).U16(14, 5000));
+    EXPECT_EQ(g_aShopRow[0].m_wQuantity, 999);
+    EXPECT_EQ(g_iShopTotal, 999 * g_aShopRow[0].m_iPrice);
+}
+
 TEST_F(DealingsPanels, AHeldSpinnerRepeatsOnTheScrolledRow)
 {
     Receive(BuyList(Goods(9)));

@@ -7,6 +7,7 @@
 #include "net/batch/handlers.h"
 #include "ui/layouts.h"
 #include "ui/mouse.h"
+#include "ui/panels/shop_lists.h"
 
 #include <numeric>
 
@@ -49,7 +50,7 @@ bool ReadShopList(ByteReader& body, PanelId panel)
     g_nShopRows = std::min<int>(count, g_aShopRow.size());
     for (ShopRow& row : ShopRows())
         row = ReadShopRow(records);
-    g_iShopTotal = 0;
+    FitShopQuantities(panel);
     if (panel == CnltBuyPersonalSell)
         g_iShopSellerId = sellerId;
 

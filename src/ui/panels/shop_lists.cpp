@@ -190,6 +190,18 @@ void RepeatShopSpinner(PanelId panel, int step)
     }
 }
 
+void FitShopQuantities(PanelId panel)
+{
+    for (const ShopList& list : {BUY_LIST, SELL_LIST, PLAYER_LIST})
+    {
+        if (list.panel != panel)
+            continue;
+        for (ShopRow& row : ShopRows())
+            row.m_wQuantity = static_cast<u16>(std::min<int>(row.m_wQuantity, list.Limit(row)));
+        list.sumBasket();
+    }
+}
+
 void DrawBuyMenuPanel(bool dimmed)
 {
     Draw(BUY_LIST, dimmed);
