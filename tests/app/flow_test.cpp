@@ -323,6 +323,18 @@ TEST_F(Flow, AMapChangeKeepsTheOwnValuesAndAsksAgainUntilAnswered)
     EXPECT_EQ(g_iMoney, 4321);
 }
 
+TEST_F(Flow, AMapChangeLeavesTheChatLineBeingTypedAsItWas)
+{
+    GoToWorld();
+    Type("see you there");
+    ChangeMapWithSilentServer();
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "see you there");
+}
+
 TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)
 {
     GoToWorld();

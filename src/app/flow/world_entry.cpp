@@ -89,7 +89,9 @@ void ActivateChatLine()
 
 void ResetInterfaceForZone()
 {
-    EmptyLine(TEXT_INPUT_CHAT, CHAT_LINE_BYTES);
+    // A line being typed goes on through a map change: it is the player's, not the zone's.
+    if (!IsChangingMap())
+        EmptyLine(TEXT_INPUT_CHAT, CHAT_LINE_BYTES);
     EmptyLine(TEXT_INPUT_STATE_FIELD, PANEL_FIELD_BYTES);
     EmptyLine(TEXT_INPUT_AMOUNT, PANEL_FIELD_BYTES);
     ActivateChatLine();
