@@ -236,6 +236,28 @@ TEST_F(FrontEnd, ACreatedCharacterIsSentAsChosenAndCanBeDeletedAgain)
     EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_SELECT) << "an empty slot has no delete button";
 }
 
+// A list that comes late, in answer to a request repeated while the server was slow, leaves alone the character
+// that the player is making in its slot.
+TEST_F(FrontEnd, DISABLED_ALateCharacterListLeavesTheCharacterBeingMadeAsItWas)
+{
+    BeginCreation();
+    Click(FEMALE);
+    ClickJobRow(5);
+    ClickWidget(3);
+    ClickWidget(6);
+    Type("Newt");
+    Say(Message(30, 280));
+    EXPECT_EQ(ChosenCharacter().gender, 2);
+    EXPECT_EQ(ChosenCharacter().stats, (std::array<u8, 4>{5, 4, 6, 5}));
+
+    Click(CREATE);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U8At(5 + 56), 2);
+    EXPECT_EQ((std::array{sent[0].U8At(65), sent[0].U8At(66), sent[0].U8At(67), sent[0].U8At(68)}),
+              (std::array{5, 6, 4, 5}));
+}
+
 TEST_F(FrontEnd, AHeldStatArrowRepeatsWithinTheLimits)
 {
     const auto hold = [&](int widget, int frames)
