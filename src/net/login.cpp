@@ -18,6 +18,7 @@ namespace
 constexpr int TEXT_SERVER_DISCONNECTS = 200;
 constexpr int TEXT_CHARACTER_DELETED = 201;
 constexpr int TEXT_DELETE_REFUSED = 202;
+constexpr int TEXT_DELETE_REFUSED_NOTICE = 158;
 
 constexpr u32 SERVER_RECORD_SIZE = 72;
 constexpr u32 CHARACTER_SLOT_SIZE = 92;
@@ -219,13 +220,14 @@ bool OnDeleted()
     return true;
 }
 
-// The connection counts as lost from here on, though its socket stays open.
+// The server does not talk on after a refusal: the link is closed, with the refusal as the reason that the login
+// dialog then shows.
 bool OnDeleteRefused()
 {
     AddDebugLine(MessageText(TEXT_DELETE_REFUSED));
     g_iReplyStatus = REPLY_DELETE_REFUSED;
-    g_iConnectionState = CONN_CLOSED;
-    return true;
+    CloseGameConnectionBecause(MessageText(TEXT_DELETE_REFUSED_NOTICE));
+    return false;
 }
 
 // A batch has no length: it is the rest of the read, the types of the frames that follow it included.

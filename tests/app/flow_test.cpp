@@ -212,11 +212,16 @@ TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
     EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT);
     EXPECT_FALSE(hasSettings());
 
+    // A refusal hangs up: the old link must not go on speaking to the screens that follow.
     server.silent = false;
     AskToDelete();
+    SaveCharacterSettings();
     Say(Message(39));
     RunFrames();
-    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 157));
+    EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 158));
+    EXPECT_TRUE(hasSettings());
+    Pump();
+    EXPECT_FALSE(server.Client());
 }
 
 // A server that answers every ping but never the deletion.

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr int TEXT_REQUEST_FAILED = 148;
-constexpr int TEXT_DELETE_REFUSED = 158;
 
 constexpr int TIME_OUT_FRAMES = 1800;
 constexpr int LIST_RETRY_FRAMES = 300;
@@ -73,6 +72,7 @@ void WaitForList()
     }
 }
 
+// A refusal closes the link, and the lost connection then shows it.
 void WaitForDeletion()
 {
     switch (g_iReplyStatus)
@@ -82,7 +82,6 @@ void WaitForDeletion()
         DeleteCharacterSettings();
         WaitForCharacterList(TEXT_FETCHING_CHARACTERS);
         break;
-    case REPLY_DELETE_REFUSED: WaitForCharacterList(TEXT_DELETE_REFUSED); break;
     default: ShowBox(PHASE_CHARACTER, SCREEN_CHAR_MESSAGE, TEXT_REQUEST_FAILED); break;
     }
 }
