@@ -171,7 +171,8 @@ TEST_F(ActorMessages, WhatIsSaidOfTheOwnActorReachesItsPanelsAndGauges)
     EXPECT_TRUE(g_Guild.name.Empty());
     EXPECT_EQ(g_fHpPercent, 100);
 
-    Receive(Join({HasStatus(OWN_ID, 0, 0), HasGuild(OWN_ID, "Ours"), HasHp(OWN_ID, 5, 0), Dies(OWN_ID)}));
+    Receive(Join({HasStatus(OWN_ID, 0, KEEPS_SHOP), HasStatus(OWN_ID, 0, 0), HasGuild(OWN_ID, "Ours"),
+                  HasHp(OWN_ID, 5, 0), Dies(OWN_ID)}));
     EXPECT_FALSE(IsPanelOpen(CnltPersonalSell));
     EXPECT_TRUE(IsPanelOpen(CnltGameOption));
     EXPECT_EQ(g_bOwnShop, OWN_SHOP_NONE);

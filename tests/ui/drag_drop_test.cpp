@@ -140,4 +140,27 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
     EXPECT_FALSE(IsPanelOpen(CnltItem));
 }
 
+// The server knows of the shop only once it has been opened, and until it says so it cannot have closed it.
+TEST_F(DragDrop, TheOwnShopIsDroppedOnlyWhenTheServerClosesTheShopItOpened)
+{
+    constexpr int AURA = 0x10;
+    Enter("/sell");
+    Drag(BagCell(1), In(CnltPersonalSell, {100, 100}));
+    Receive(HasStatus(OWN_ID, AURA, 0));
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Enter("70");
+    Receive(HasStatus(OWN_ID, 0, 0));
+    EXPECT_TRUE(IsPanelOpen(CnltPersonalSell));
+    EXPECT_EQ(g_bOwnShop, OWN_SHOP_SETTING_UP);
+    EXPECT_EQ(g_aiOwnShopPrice[0], 70);
+
+    // Opened, but what the server says about the time before is no closing.
+    Click(In(CnltPersonalSell, {170, 300}));
+    Receive(HasStatus(OWN_ID, AURA, 0));
+    EXPECT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
+    Receive(Join({HasStatus(OWN_ID, 0, KEEPS_SHOP), HasStatus(OWN_ID, 0, 0)}));
+    EXPECT_FALSE(IsPanelOpen(CnltPersonalSell));
+    EXPECT_EQ(g_bOwnShop, OWN_SHOP_NONE);
+}
+
 } // namespace

@@ -28,15 +28,18 @@ void SetStatus(Actor& actor, u16 status)
     actor.m_wStatus = status;
 }
 
+// The own shop is the server's to close only once it is open and the server has shown it open: one that is being set
+// up, or whose opening is still on its way, is the player's alone.
 void SetEffects(Actor& actor, u16 effects)
 {
+    const bool hadShop = actor.m_bShopOpen;
     actor.m_wEffects = effects;
     actor.m_bShopOpen = effects & ACTOR_FX_SHOP;
     if (actor.m_bShopOpen)
     {
         SetActorAction(actor, ACTION_SHOP);
     }
-    else if (IsOwnActor(actor))
+    else if (hadShop && IsOwnActor(actor) && g_bOwnShop == OWN_SHOP_OPEN)
     {
         ClosePanel(CnltPersonalSell);
         g_bOwnShop = OWN_SHOP_NONE;
