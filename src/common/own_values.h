@@ -2,12 +2,11 @@
 #pragma once
 
 #include "common/lookup.h"
+#include "common/own_limits.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
-
-constexpr int MAX_MONEY = 99'999'999;
 
 inline int g_iMoney = 0;
 

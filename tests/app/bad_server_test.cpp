@@ -260,11 +260,11 @@ TEST_P(FailingServer, FromTheLoadingScreenOnIsReportedAndThePlayerLogsInAgain)
 INSTANTIATE_TEST_SUITE_P(That, FailingServer,
                          testing::Values(Fault::Closes, Fault::Resets, Fault::FallsSilent, Fault::SendsRubbish));
 
-// Every answer passes the message's own checks but not those of the own values, so each is asked for again.
+// Every answer is refused for a value beyond the limits of the own values, so each is asked for again.
 TEST_F(BadServer, AMapChangeWithImplausibleValuesEndsAtTheLoginWhenTheWaitRunsOut)
 {
     sample::Bytes implausible = sample::ReenterWorld(sample::ZoneNumber(1), sample::StartPoint(1));
-    implausible.U16(6, 10'000); // more HP than anyone has
+    implausible.U16(6, 50'000); // more HP than anyone may have
     GoToWorld();
     BeginMapChange(1);
     g_iWorldWaitFrames += 3590;

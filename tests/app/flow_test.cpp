@@ -13,6 +13,7 @@ namespace
 {
 
 using sample::Bytes;
+using sample::Join;
 using sample::Message;
 
 // Long enough for the send queue to leave before every frame.
@@ -338,6 +339,60 @@ TEST_F(Flow, AMapChangeLeavesTheChatLineBeingTypedAsItWas)
     ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "see you there");
+}
+
+// The entry and the messages of the own values take in what lies within its limit and nothing beyond it; whatever they
+// took in, the way back after a map change takes as well.
+TEST_F(Flow, OwnValuesAtTheirLimitsOutlastAMapChange)
+{
+    const auto changeMap = [&]
+    {
+        ChangeMapWithSilentServer();
+        Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+        RunFrames();
+        return g_iClientScreen == SCREEN_IN_WORLD;
+    };
+    server.characters[0].U32(84, MAX_EXPERIENCE).U32(88, MAX_MONEY);
+    LoadWithSilentServer();
+    Bytes entry = sample::EnterWorld(server.characters[0], g_iZone, sample::StartPoint(0));
+    entry.U32(28, MAX_EXPERIENCE).U16(32, MAX_OWN_GAUGE).U16(34, MAX_OWN_GAUGE).U16(42, MAX_OWN_GAUGE);
+    entry.U8(44, MAX_OWN_STAT).U8(51, MAX_OWN_STAT).U16(52, MAX_OWN_ATTACK_SPEED).U16(54, 10'000).U16(62, 10'000);
+    Receive(Join({entry, sample::SkillList({}, 1), sample::Equipment({}), sample::Inventory({})}));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    EXPECT_EQ(g_iMoney, MAX_MONEY);
+    EXPECT_TRUE(changeMap());
+
+    const auto stats = [](int value) { return Message(243, 12).U8(4, 7).U8(8, value); };
+    const auto stateValues = [](int speed, int first) { return Message(245, 16).U16(4, speed).U16(6, first); };
+    const auto gauges = [](int value)
+    {
+        return Join({sample::HasHp(sample::OWN_ID, value, value), sample::PairMessage(255, value, value),
+                     sample::PairMessage(256, 1, value)});
+    };
+    const std::pair<Bytes, Bytes> MESSAGES[] = {
+        {stats(MAX_OWN_STAT), stats(MAX_OWN_STAT + 1)},
+        {stateValues(MAX_OWN_ATTACK_SPEED, 10'000), stateValues(MAX_OWN_ATTACK_SPEED + 1, 10'000)},
+        {stateValues(9, 10'000), stateValues(9, 10'001)},
+        {gauges(MAX_OWN_GAUGE), gauges(MAX_OWN_GAUGE + 1)},
+        {sample::ValueMessage(247, 30), sample::ValueMessage(247, 31)},
+        {sample::ValueMessage(252, 30), sample::ValueMessage(252, 31)},
+        {sample::ValueMessage(250, MAX_EXPERIENCE), sample::ValueMessage(250, MAX_EXPERIENCE + 1)},
+        {sample::Money(MAX_MONEY), sample::Money(MAX_MONEY + 1)},
+    };
+    for (const auto& [within, beyond] : MESSAGES)
+    {
+        Receive(within);
+        const auto before =
+            std::tuple(g_iStat1Total, g_iStateValue1, OwnActor()->m_iAttackSpeed, OwnActor()->m_iHp,
+                       OwnActor()->m_iStMax, g_nSkillCapacity, g_iOwnServerValue, OwnActor()->m_iExpNext, g_iMoney);
+        Receive(beyond);
+        EXPECT_EQ(std::tuple(g_iStat1Total, g_iStateValue1, OwnActor()->m_iAttackSpeed, OwnActor()->m_iHp,
+                             OwnActor()->m_iStMax, g_nSkillCapacity, g_iOwnServerValue, OwnActor()->m_iExpNext,
+                             g_iMoney),
+                  before);
+        ASSERT_TRUE(changeMap()) << within.U32At(0);
+    }
 }
 
 TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)

@@ -7,6 +7,7 @@
 #include "app/flow/world_entry.h"
 #include "app/input/text_input.h"
 #include "app/quit.h"
+#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "net/connection.h"
@@ -79,37 +80,20 @@ void KeepAsking(int partCount)
     }
 }
 
-// The largest own values that a re-entry may bring back. Beyond them the answer is taken for a garbled one, and the
-// own actor is asked for again.
-constexpr int MAX_ZONE = 33;
-constexpr float MAX_POSITION = 1000;
-constexpr int MAX_ATTACK_SPEED = 1000;
-constexpr int MAX_STATE_VALUE = 5000; // state values 1, 3, 5, 6 and 7
-constexpr int MAX_STATE_SHARE = 100;  // state values 2 and 4
-constexpr int MAX_STAT_TOTAL = 299;
-constexpr int MAX_STAT_BASE = 99;
-constexpr int MAX_GAUGE = 9999; // HP, MP and ST, and their maxima
-constexpr int MAX_SERVER_VALUE = 30;
-constexpr int MAX_SKILL_CAPACITY = 30;
-constexpr int MAX_EXPERIENCE = 49'999'999;
-
-bool NoneAbove(int limit, std::initializer_list<int> values)
-{
-    return std::max(values) <= limit;
-}
-
+// A re-entry brings back the values that the entry and their messages took in, under the same limits. Beyond them the
+// answer is taken for a garbled one, and the own actor is asked for again.
 bool AreOwnValuesPlausible(const Actor& own)
 {
-    return own.m_iZone <= MAX_ZONE && own.m_vPos.x <= MAX_POSITION && own.m_vPos.y <= MAX_POSITION &&
-           own.m_iAttackSpeed <= MAX_ATTACK_SPEED && g_iMoney < MAX_MONEY &&
-           NoneAbove(MAX_STATE_VALUE,
-                     {g_iStateValue1, g_iStateValue3, g_iStateValue5, g_iStateValue6, g_iStateValue7}) &&
-           NoneAbove(MAX_STATE_SHARE, {g_iStateValue2, g_iStateValue4}) &&
-           NoneAbove(MAX_STAT_TOTAL, {g_iStat1Total, g_iStat2Total, g_iStat3Total, g_iStat4Total}) &&
-           NoneAbove(MAX_STAT_BASE, {g_iStat1Base, g_iStat2Base, g_iStat3Base, g_iStat4Base}) &&
-           NoneAbove(MAX_GAUGE, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
-           g_iOwnServerValue <= MAX_SERVER_VALUE && g_nSkillCapacity <= MAX_SKILL_CAPACITY &&
-           NoneAbove(MAX_EXPERIENCE, {own.m_iExp, own.m_iExpNext});
+    const StateValues stateValues{g_iStateValue1, g_iStateValue2, g_iStateValue3, g_iStateValue4,
+                                  g_iStateValue5, g_iStateValue6, g_iStateValue7};
+    return own.m_iZone <= MAX_OWN_ZONE && IsOnOwnMap(own.m_vPos.x, own.m_vPos.y) &&
+           AllWithin(MAX_OWN_ATTACK_SPEED, {own.m_iAttackSpeed}) && AllWithin(MAX_MONEY, {g_iMoney}) &&
+           AreStateValuesWithin(stateValues) &&
+           AllWithin(MAX_OWN_STAT, {g_iStat1Base, g_iStat2Base, g_iStat3Base, g_iStat4Base, g_iStat1Total,
+                                    g_iStat2Total, g_iStat3Total, g_iStat4Total}) &&
+           AllWithin(MAX_OWN_GAUGE, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
+           AllWithin(MAX_OWN_SERVER_VALUE, {g_iOwnServerValue}) && AllWithin(MAX_SKILL_CAPACITY, {g_nSkillCapacity}) &&
+           AllWithin(MAX_EXPERIENCE, {own.m_iExp, own.m_iExpNext});
 }
 
 void WaitForWorldData()

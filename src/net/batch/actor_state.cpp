@@ -1,5 +1,6 @@
 // What changes about an actor that is in view.
 #include "common/guild.h"
+#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/shop.h"
 #include "net/batch/fields.h"
@@ -175,7 +176,7 @@ bool OnActorsHp(ByteReader& body)
         const u16 hp = records.U16();
         const u16 hpMax = records.U16();
         records.Skip(2);
-        if (!actor)
+        if (!actor || (IsOwnActor(*actor) && !AllWithin(MAX_OWN_GAUGE, {hp, hpMax})))
             continue;
         actor->m_iHp = hp;
         actor->m_iHpMax = hpMax;

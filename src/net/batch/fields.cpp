@@ -44,6 +44,11 @@ Stats ReadStats(ByteReader& body)
             .totals = {body.U8(), body.U8(), body.U8(), body.U8()}};
 }
 
+bool AreOwnStatsWithin(const Stats& stats)
+{
+    return std::ranges::max(stats.bases) <= MAX_OWN_STAT && std::ranges::max(stats.totals) <= MAX_OWN_STAT;
+}
+
 void SetOwnStats(const Stats& stats)
 {
     g_iStat1Base = stats.bases[0];

@@ -3,6 +3,7 @@
 
 #include "common/byte_reader.h"
 #include "common/items.h"
+#include "common/own_limits.h"
 #include "world/actors/actor.h"
 
 constexpr size_t NAME_BYTES = 16;
@@ -35,9 +36,8 @@ struct Stats
 };
 
 Stats ReadStats(ByteReader& body);
+bool AreOwnStatsWithin(const Stats& stats);
 void SetOwnStats(const Stats& stats);
-
-using StateValues = std::array<int, 7>;
 
 StateValues ReadStateValues(ByteReader& body);
 void SetOwnStateValues(const StateValues& values);

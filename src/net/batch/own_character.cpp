@@ -1,6 +1,8 @@
-// The own character's values and skills.
+// The own character's values and skills. A value beyond the limits of the own values is ignored, with the rest of its
+// message.
 #include "app/flow/flow.h"
 #include "app/flow/loading.h"
+#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "net/batch/fields.h"
@@ -49,11 +51,9 @@ int ReviewSkills()
 
 bool ReadExperience(ByteReader& body, int Actor::*field)
 {
-    constexpr u32 MAX_EXPERIENCE = 49'999'999;
-
     const u32 value = body.U32();
     Actor* own = OwnActor();
-    if (!body.Ok() || !own || value > MAX_EXPERIENCE)
+    if (!body.Ok() || !own || !AllWithin(MAX_EXPERIENCE, {value}))
         return body.Ok();
 
     own->*field = static_cast<int>(value);
@@ -66,7 +66,7 @@ bool ReadGauge(ByteReader& body, int Actor::*valueField, int Actor::*maximumFiel
     const u16 value = body.U16();
     const u16 maximum = body.U16();
     Actor* own = OwnActor();
-    if (!body.Ok() || !own)
+    if (!body.Ok() || !own || !AllWithin(MAX_OWN_GAUGE, {value, maximum}))
         return body.Ok();
 
     own->*valueField = value;
@@ -80,8 +80,8 @@ bool ReadGauge(ByteReader& body, int Actor::*valueField, int Actor::*maximumFiel
 bool OnOwnStats(ByteReader& body)
 {
     const Stats stats = ReadStats(body);
-    if (!body.Ok())
-        return false;
+    if (!body.Ok() || !AreOwnStatsWithin(stats))
+        return body.Ok();
 
     SetOwnStats(stats);
     UpdateRaiseableStats();
@@ -105,8 +105,8 @@ bool OnOwnStatValues(ByteReader& body)
 {
     const u16 attackSpeed = body.U16();
     const StateValues values = ReadStateValues(body);
-    if (!body.Ok())
-        return false;
+    if (!body.Ok() || !AllWithin(MAX_OWN_ATTACK_SPEED, {attackSpeed}) || !AreStateValuesWithin(values))
+        return body.Ok();
 
     SetOwnStateValues(values);
     if (Actor* own = OwnActor())
@@ -141,11 +141,11 @@ bool OnSkillList(ByteReader& body)
 
 bool OnSkillCapacity(ByteReader& body)
 {
-    const int capacity = body.I32();
-    if (!body.Ok())
-        return false;
+    const u32 capacity = body.U32();
+    if (!body.Ok() || !AllWithin(MAX_SKILL_CAPACITY, {capacity}))
+        return body.Ok();
 
-    g_nSkillCapacity = capacity;
+    g_nSkillCapacity = static_cast<int>(capacity);
     g_nSkills = ReviewSkills();
     return true;
 }
@@ -163,16 +163,16 @@ bool OnOwnExpNext(ByteReader& body)
 bool OnOwnMoney(ByteReader& body)
 {
     const u32 money = body.U32();
-    if (body.Ok() && money <= MAX_MONEY)
+    if (body.Ok() && AllWithin(MAX_MONEY, {money}))
         g_iMoney = static_cast<int>(money);
     return body.Ok();
 }
 
 bool OnOwnServerValue(ByteReader& body)
 {
-    const int value = body.I32();
-    if (body.Ok())
-        g_iOwnServerValue = value;
+    const u32 value = body.U32();
+    if (body.Ok() && AllWithin(MAX_OWN_SERVER_VALUE, {value}))
+        g_iOwnServerValue = static_cast<int>(value);
     return body.Ok();
 }
 

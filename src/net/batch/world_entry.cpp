@@ -4,6 +4,7 @@
 #include "app/flow/loading.h"
 #include "app/input/text_input.h"
 #include "app/world_frame/world_draw.h"
+#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "net/batch/dispatcher.h"
@@ -21,18 +22,10 @@
 namespace
 {
 
-// The largest values that a server may send at an entry.
-constexpr int MAX_GAUGE = 49'999;
-constexpr int MAX_COORDINATE = 1000;
-constexpr int MAX_ZONE = 33;
+// The largest values that a server may send at an entry, besides the limits of the own values.
 constexpr int MAX_SIDE = 3;
-constexpr int MAX_ATTACK_SPEED = 2000;
 constexpr int MAX_BODY = 32; // body and head may be one past their tables, and then draw nothing
 constexpr int MAX_HEAD = 100;
-constexpr int MAX_SERVER_VALUE = 30;
-constexpr int MAX_SKILL_CAPACITY = 30;
-constexpr int MAX_STAT = 199;
-constexpr StateValues MAX_STATE_VALUES{10'000, 100, 255, 100, 255, 10'000, 10'000};
 
 Actor g_SavedOwnActor;
 u16 g_wSavedOwnId = NO_ID;
@@ -93,27 +86,28 @@ WorldEntry ReadWorldEntry(ByteReader& body)
 
 bool IsPlausible(const Place& place)
 {
-    const auto onMap = [](float coordinate) { return coordinate >= 1 && coordinate <= MAX_COORDINATE; };
-    return onMap(place.pos.x) && onMap(place.pos.y) && place.zone <= MAX_ZONE &&
+    return IsOnOwnMap(place.pos.x, place.pos.y) && place.zone <= MAX_OWN_ZONE &&
            place.pointCount <= place.points.size();
 }
 
 bool IsPlausible(const Actor& own)
 {
-    return std::max({own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) <= MAX_GAUGE &&
-           own.m_iSide <= MAX_SIDE && own.m_iAttackSpeed <= MAX_ATTACK_SPEED && own.m_iBody <= MAX_BODY &&
-           own.m_iHead <= MAX_HEAD;
+    return AllWithin(MAX_OWN_GAUGE, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
+           AllWithin(MAX_OWN_ATTACK_SPEED, {own.m_iAttackSpeed}) && AllWithin(MAX_EXPERIENCE, {own.m_iExpNext}) &&
+           own.m_iSide <= MAX_SIDE && own.m_iBody <= MAX_BODY && own.m_iHead <= MAX_HEAD;
 }
 
 bool IsPlausible(const WorldEntry& entry)
 {
-    const auto atMost = [](int value, int limit) { return value <= limit; };
+    return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= MAX_OWN_SERVER_VALUE &&
+           entry.skillCapacity <= MAX_SKILL_CAPACITY && AreOwnStatsWithin(entry.stats) &&
+           AreStateValuesWithin(entry.stateValues) && IsPlausible(entry.record) && IsPlausible(entry.place);
+}
 
-    return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= MAX_SERVER_VALUE &&
-           entry.skillCapacity <= MAX_SKILL_CAPACITY && std::ranges::max(entry.stats.bases) <= MAX_STAT &&
-           std::ranges::max(entry.stats.totals) <= MAX_STAT &&
-           std::ranges::equal(entry.stateValues, MAX_STATE_VALUES, atMost) && IsPlausible(entry.record) &&
-           IsPlausible(entry.place);
+// A value of the character list beyond its limit counts as none.
+int FromCharacterList(u32 value, int limit)
+{
+    return AllWithin(limit, {value}) ? static_cast<int>(value) : 0;
 }
 
 void SetCharacter(Actor& own, const CharacterSlot& character)
@@ -125,7 +119,7 @@ void SetCharacter(Actor& own, const CharacterSlot& character)
     own.m_iRace = character.race;
     own.m_iJob = character.job;
     own.m_iLevel = character.level;
-    own.m_iExp = static_cast<int>(character.experience);
+    own.m_iExp = FromCharacterList(character.experience, MAX_EXPERIENCE);
 }
 
 void SetOwnValues(const WorldEntry& entry, const CharacterSlot& character)
@@ -135,7 +129,7 @@ void SetOwnValues(const WorldEntry& entry, const CharacterSlot& character)
     g_nSkillCapacityUsed = 0;
     SetOwnStats(entry.stats);
     SetOwnStateValues(entry.stateValues);
-    g_iMoney = character.money < MAX_MONEY ? static_cast<int>(character.money) : 0;
+    g_iMoney = FromCharacterList(character.money, MAX_MONEY);
     g_iStatPoints = character.statPoints;
     g_iSkillPoints = character.skillPoints;
 }
@@ -224,7 +218,7 @@ bool OnReenterWorld(ByteReader& body)
     place.zone = body.U8();
     place.pointCount = body.U8();
     ReadZonePoints(body, place);
-    if (!body.Ok() || id == NO_ID || id != g_wSavedOwnId || hp > MAX_GAUGE || dead > 1 || !IsPlausible(place))
+    if (!body.Ok() || id == NO_ID || id != g_wSavedOwnId || hp > MAX_OWN_GAUGE || dead > 1 || !IsPlausible(place))
     {
         RestartWorldData();
         return false;
