@@ -140,6 +140,25 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
     EXPECT_FALSE(IsPanelOpen(CnltItem));
 }
 
+// A trade that starts or ends while the player types elsewhere takes the keys only from a line that it owns.
+TEST_F(DragDrop, ATradeThatStartsOrEndsLeavesTheKeysWithTheLineBeingTyped)
+{
+    constexpr int END_TRADE = 324;
+    OpenPanel(CnltItem);
+    Drag(BagCell(0), OPEN_GROUND);
+    Receive(Message(START_TRADE));
+    Enter("3");
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 0, CnltNone, 0, 3));
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_TRADE_MONEY);
+
+    OpenPanel(CnltState);
+    Click(In(CnltState, {50, 145}));
+    Type("Sir");
+    Receive(Message(END_TRADE));
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_STATE_FIELD), "WandererSir");
+}
+
 // The server knows of the shop only once it has been opened, and until it says so it cannot have closed it.
 TEST_F(DragDrop, TheOwnShopIsDroppedOnlyWhenTheServerClosesTheShopItOpened)
 {

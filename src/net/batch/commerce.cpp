@@ -147,7 +147,10 @@ bool OnTradeStart(ByteReader&)
     std::ranges::copy(g_aInventory, g_aTradeInventory.begin());
     std::iota(g_awTradeInventorySlot.begin(), g_awTradeInventorySlot.begin() + INVENTORY_ROWS, 0);
     g_iTradeState = g_iTradePartnerState = TRADE_OPEN;
-    SelectTextInput(TEXT_INPUT_TRADE_MONEY, true);
+    // An amount or a title that is being typed keeps the keys; the money line has them once its box or panel closes.
+    ClearTextInput(TEXT_INPUT_TRADE_MONEY);
+    if (g_iActiveTextInput == TEXT_INPUT_CHAT)
+        SelectTextInput(TEXT_INPUT_TRADE_MONEY);
 
     ClosePanel(CnltInviteTrade);
     ClosePanel(CnltItem);
