@@ -209,8 +209,12 @@ void PickTarget(CursorRay& ray)
 void PickUnderCursor()
 {
     ClearPick();
-    if (g_bDragging || !CanOwnActorAct())
+    // A cast or a skill of the own actor only holds the aim up; it is the player's to end, or a death's.
+    const Actor* own = OwnActor();
+    if (g_bDragging || !own || own->m_iAction == ACTION_DIE)
         return EndTargeting();
+    if (!CanOwnActorAct())
+        return;
     if (g_iHoverPanel != CnltNone)
         return;
 

@@ -50,7 +50,6 @@ TEST_F(Picking, TheGroundGivesTheNearestCell)
     Receive(Acts(OWN_ID, ACTION_CAST));
     EXPECT_EQ(PickAt(ground), PICK_NONE);
     EXPECT_FALSE(g_bGroundPicked);
-    EXPECT_FALSE(g_bTargeting);
 }
 
 TEST_F(Picking, TheNearestActorWinsUnlessHiddenAndAnItemBeatsThemAll)
@@ -103,6 +102,25 @@ TEST_F(Picking, AWaitingSkillChoosesWhoCounts)
         EXPECT_EQ(PickAt(target.m_vCentre), kind) << "row " << row;
         ++row;
     }
+}
+
+// While the own actor casts or uses a skill nothing is picked, but the skill that waits for its target still waits;
+// the player lets go of it, or the death of the own actor does.
+TEST_F(Picking, AWaitingSkillOutlastsWhatTheOwnActorIsBusyWith)
+{
+    const Actor& monster = Add(MonsterAppears, {.id = MONSTER, .at{8, 0}, .model = GREEN_SLIME});
+    AimSkill(5, SKILL_FLAG_TARGET_MONSTER);
+    Receive(BeginsCast(OWN_ID, PICK_SELF, OWN_ID, here, 0, 0, 200));
+    EXPECT_EQ(PickAt(monster.m_vCentre), PICK_NONE);
+    Receive(SkillResult(OWN_ID, 7, 1, here, 0, {}));
+    EXPECT_EQ(PickAt(monster.m_vCentre), PICK_NONE);
+    EXPECT_TRUE(g_bTargeting);
+
+    Receive(Acts(OWN_ID, ACTION_STAND));
+    EXPECT_EQ(PickAt(monster.m_vCentre), PICK_MONSTER);
+    Receive(Dies(OWN_ID));
+    PickAt(monster.m_vCentre);
+    EXPECT_FALSE(g_bTargeting);
 }
 
 } // namespace
