@@ -223,6 +223,11 @@ TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
     EXPECT_TRUE(hasSettings());
     Pump();
     EXPECT_FALSE(server.Client());
+
+    server.silent = false;
+    Press(Key::Enter);
+    GoToWorld();
+    EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
 }
 
 // A server that answers every ping but never the deletion.
