@@ -1,6 +1,7 @@
 #include "net/login.h"
 
 #include "app/config.h"
+#include "app/flow/flow.h"
 #include "app/front_end/server_list.h"
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
@@ -192,9 +193,15 @@ bool OnCharacterList(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    for (CharacterSlot& slot : g_aCharacterSlot)
+    // A list can come late, in answer to a request repeated while the server was slow. The character that the player
+    // is making is the player's.
+    const bool creating = g_iClientScreen == SCREEN_CHAR_CREATE || g_iClientScreen == SCREEN_CREATE_MESSAGE;
+    for (int number = 0; number < CHARACTER_SLOT_COUNT; ++number)
     {
-        slot = ReadCharacterSlot(records);
+        const CharacterSlot slot = ReadCharacterSlot(records);
+        if (creating && number == g_iCharacterNumber)
+            continue;
+        g_aCharacterSlot[number] = slot;
         if (!slot.IsUsed())
             continue;
         LoadBodySprites(slot.body);

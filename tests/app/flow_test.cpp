@@ -231,7 +231,7 @@ TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
 }
 
 // A server that answers every ping but never the deletion.
-TEST_F(Flow, DISABLED_TheDeletionWaitTimesOutAfter1800Frames)
+TEST_F(Flow, TheDeletionWaitTimesOutAfter1800Frames)
 {
     AskToDelete();
     RunFrames(100);

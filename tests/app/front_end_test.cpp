@@ -238,7 +238,7 @@ TEST_F(FrontEnd, ACreatedCharacterIsSentAsChosenAndCanBeDeletedAgain)
 
 // A list that comes late, in answer to a request repeated while the server was slow, leaves alone the character
 // that the player is making in its slot.
-TEST_F(FrontEnd, DISABLED_ALateCharacterListLeavesTheCharacterBeingMadeAsItWas)
+TEST_F(FrontEnd, ALateCharacterListLeavesTheCharacterBeingMadeAsItWas)
 {
     BeginCreation();
     Click(FEMALE);

@@ -77,7 +77,11 @@ void WaitForDeletion()
 {
     switch (g_iReplyStatus)
     {
-    case REPLY_NONE: DrawAndWatchServer(); break;
+    case REPLY_NONE:
+        // A server that answers the pings but never the request would keep the player here for good.
+        if (!TimesOut())
+            DrawAndWatchServer();
+        break;
     case REPLY_DELETED:
         DeleteCharacterSettings();
         WaitForCharacterList(TEXT_FETCHING_CHARACTERS);

@@ -3,6 +3,7 @@
 #include "app/audio/music.h"
 #include "app/audio/sounds.h"
 #include "app/config.h"
+#include "app/flow/flow.h"
 #include "app/front_end/character_create.h"
 #include "app/front_end/dialog.h"
 #include "app/front_end/login_dialog.h"
@@ -93,6 +94,7 @@ void OnDeleteConfirmMouseUp()
     {
         QueueMessage(GC_DELETE_CHARACTER, g_iCharacterNumber);
         g_iReplyStatus = REPLY_NONE;
+        g_iStateFrames = 0;
         ShowBox(PHASE_CHARACTER, SCREEN_CHAR_DELETE_WAIT, TEXT_DELETING);
     }
     else if (g_iPressedButton == FRONT_BUTTON_CANCEL)
