@@ -55,6 +55,12 @@ PanelId HoverPanelAt(Point pos)
     return hud != CnltNone ? hud : PanelAt(pos);
 }
 
+// A panel held by the left button moves, or its thumb does, and nothing lies under the cursor until the release.
+bool IsMovingGrabbedPanel()
+{
+    return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone;
+}
+
 void DragGrabbedPanel(Point moved)
 {
     PanelState& panel = g_aPanelState[g_iGrabbedPanel];
@@ -79,8 +85,7 @@ void MoveOverInterface(Point moved)
     if (g_iHoverPanel == CnltMain || g_iHoverPanel == CnltChatLog)
         return;
 
-    // A panel that moves, or whose thumb moves, leaves nothing under the cursor until the button is released.
-    if (IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone)
+    if (IsMovingGrabbedPanel())
     {
         g_iHoverPanel = CnltNone;
         DragGrabbedPanel(moved);
@@ -125,6 +130,13 @@ void WheelOverPanel(PanelId id, int steps)
         panel.ScrollToRow(panel.m_iFirstRow + steps);
 }
 
+// A press may come at a place to which no move led, as from a touch screen, or after a panel opened under the cursor:
+// it acts on what lies there. The cells under the cursor wait for the next move.
+void LookUpPressedPanel(Point pos)
+{
+    g_iHoverPanel = HoverPanelAt(pos);
+}
+
 } // namespace
 
 void OnMouseMove(Point pos)
@@ -160,7 +172,10 @@ void OnLButtonDown(Point pos)
     StoreCursor(pos);
     BeginHeldButton();
     if (InWorld())
+    {
+        LookUpPressedPanel(pos);
         DispatchWorldClick();
+    }
     else
         OnFrontEndMouseDown();
 }
@@ -183,7 +198,10 @@ void OnLButtonDblClk(Point pos)
     StoreCursor(pos);
     BeginHeldButton();
     if (InWorld())
+    {
+        LookUpPressedPanel(pos);
         DispatchWorldDoubleClick();
+    }
     else
         OnFrontEndDoubleClick();
 }
@@ -195,6 +213,7 @@ void OnRButtonDown(Point pos)
     if (!InWorld())
         return;
 
+    LookUpPressedPanel(pos);
     g_iItemDescPanel = CnltNone;
     if (g_bTargeting)
         EndTargeting();
@@ -213,10 +232,20 @@ void OnRButtonDblClk(Point pos)
     if (!InWorld())
         return;
 
+    LookUpPressedPanel(pos);
     if (g_bTargeting)
         EndTargeting();
     else if (g_iHoverPanel == CnltNone)
         InspectUnderCursor();
+}
+
+void LookUpHover()
+{
+    if (!InWorld())
+        return;
+    if (!IsMovingGrabbedPanel())
+        g_iHoverPanel = HoverPanelAt(CursorPos());
+    RefreshHover();
 }
 
 void RefreshHover()

@@ -44,6 +44,10 @@ void BeginHeldButton();
 // Posts a move to where the cursor is, so that hover and highlights are worked out again.
 void RefreshHover();
 
+// For a panel that opened, moved or rose under a cursor that may stay where it is: the panel under the cursor is found
+// at once, so that the next click reaches what is drawn there, and the cells follow with the posted move.
+void LookUpHover();
+
 // Remembers where the cursor took hold of a scroll thumb, and puts it back there once the thumb has moved. The offsets
 // count down the screen.
 void GrabThumb(int thumbOffset);

@@ -1,6 +1,7 @@
 // The panels' places and open states among the user's settings.
 #include "common/format.h"
 #include "common/registry.h"
+#include "ui/mouse.h"
 #include "ui/panel_table.h"
 
 namespace
@@ -25,6 +26,12 @@ constexpr int POSITION_LIMIT = 1'000'000;
 FixedText<32> EntryName(int id, std::string_view suffix)
 {
     return Format<32>("%s%s", g_aPanelInfo[id].name, suffix);
+}
+
+void MoveToDefaultPosition(PanelId id)
+{
+    g_aPanelState[id].m_iX = g_aPanelDefaultRect[id].x;
+    g_aPanelState[id].m_iY = g_aPanelDefaultRect[id].y;
 }
 
 void LoadPanel(const RegistryKey& key, int id)
@@ -78,11 +85,12 @@ void SavePanelLayout()
 void ResetPanelPositions()
 {
     for (int id = 0; id < PANEL_COUNT; ++id)
-        ResetPanelPosition(static_cast<PanelId>(id));
+        MoveToDefaultPosition(static_cast<PanelId>(id));
+    LookUpHover();
 }
 
 void ResetPanelPosition(PanelId id)
 {
-    g_aPanelState[id].m_iX = g_aPanelDefaultRect[id].x;
-    g_aPanelState[id].m_iY = g_aPanelDefaultRect[id].y;
+    MoveToDefaultPosition(id);
+    LookUpHover();
 }

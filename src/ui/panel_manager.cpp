@@ -10,6 +10,7 @@
 #include "ui/panels/party_panel.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace
@@ -32,12 +33,35 @@ bool RemoveFromStack(PanelId id)
     return std::exchange(g_nOpenPanels, left) != left;
 }
 
+void MoveToTop(PanelId id)
+{
+    if (RemoveFromStack(id))
+        g_aPanelStack[g_nOpenPanels++] = id;
+}
+
+// Both halves of a pair go up, whichever was meant.
+void RaiseOnStack(PanelId id)
+{
+    if (TRADE_PANELS.Holds(id))
+    {
+        MoveToTop(TRADE_PANELS.lower);
+        MoveToTop(TRADE_PANELS.upper);
+    }
+    else
+    {
+        MoveToTop(id);
+    }
+}
+
 void PutOnStack(PanelId id)
 {
-    if (!RemoveFromStack(id))
+    if (std::ranges::find(PanelStack(), id) == PanelStack().end())
+    {
         g_aPanelState[id].m_iBrightness = FULL_BRIGHTNESS;
+        g_aPanelStack[g_nOpenPanels++] = id;
+    }
     g_aPanelState[id].m_bOpen = true;
-    g_aPanelStack[g_nOpenPanels++] = id;
+    RaiseOnStack(id);
 }
 
 // Lets go of what the panel held: the keyboard, or its text.
@@ -117,6 +141,7 @@ void OpenPanel(PanelId id)
     else if (id == CnltPartyInfo)
         FitPartyScroll();
     PutOnStack(id);
+    LookUpHover();
 }
 
 void ClosePanel(PanelId id)
@@ -124,14 +149,13 @@ void ClosePanel(PanelId id)
     if (!TakeOffStack(id))
         return;
 
-    if (g_iHoverPanel == id)
-    {
-        // The move that this posts finds what the cursor is over now.
-        g_iHoverPanel = CnltNone;
-        RefreshHover();
-    }
     if (g_iGrabbedPanel == id)
         g_iGrabbedPanel = CnltNone;
+    if (g_iHoverPanel == id)
+    {
+        g_iHoverPanel = CnltNone;
+        LookUpHover();
+    }
     ResetHeldButton();
 }
 
@@ -151,8 +175,10 @@ void ToggleItemPanel()
 
 void BringPanelToTop(PanelId id)
 {
-    if (RemoveFromStack(id))
-        g_aPanelStack[g_nOpenPanels++] = id;
+    const auto before = g_aPanelStack;
+    RaiseOnStack(id);
+    if (g_aPanelStack != before)
+        LookUpHover();
 }
 
 void SelectUsualTextInput()
@@ -173,6 +199,7 @@ void CloseAllPanels()
         g_aPanelState[id].ResetScroll();
     }
     g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+    LookUpHover();
 }
 
 void ResetPanelStack()

@@ -15,8 +15,7 @@ void Plain(bool)
 // The two halves of a trade are bright and dim together.
 void DrawTradePanels(bool)
 {
-    const PanelId top = PanelStack().back();
-    const bool dimmed = top != CnltTradeLeft && top != CnltTradeRight;
+    const bool dimmed = !TRADE_PANELS.Holds(PanelStack().back());
     DrawTradeLeftPanel(dimmed);
     DrawTradeRightPanel(dimmed);
 }

@@ -32,5 +32,17 @@ constexpr std::array<bool, PANEL_COUNT> PanelSet(std::initializer_list<PanelId> 
     return set;
 }
 
+// Two panels that are drawn as one, the lower beneath the upper. They are raised together, so that the one that takes a
+// click is the one drawn there.
+struct PanelPair
+{
+    PanelId lower;
+    PanelId upper;
+
+    constexpr bool Holds(PanelId id) const { return id == lower || id == upper; }
+};
+
+constexpr PanelPair TRADE_PANELS{CnltTradeLeft, CnltTradeRight};
+
 // These are open again at the next world entry.
 constexpr auto g_abPanelSaveOpen = PanelSet({CnltShortCut, CnltState, CnltSkill, CnltItem, CnltEQ, CnltPartyInfo});

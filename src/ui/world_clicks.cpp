@@ -63,8 +63,8 @@ void ResetCameraView()
 void DispatchWorldClick()
 {
     g_iGrabbedPanel = g_iPressedPanel = g_iHoverPanel;
-    if (g_bTargeting)
-        PickUnderCursor();
+    // The frame's pick was made where the cursor was then, which need not be where it pressed.
+    PickUnderCursor();
 
     if (g_iGrabbedPanel != CnltNone)
         ClickPanel(g_iGrabbedPanel, false);

@@ -1,8 +1,11 @@
 #include "app/input/text_input.h"
 #include "common/friends.h"
+#include "common/own_values.h"
 #include "common/registry.h"
+#include "common/trade.h"
 #include "interface_test.h"
 #include "ui/item_description.h"
+#include "ui/raise_costs.h"
 #include "ui/targeting.h"
 
 namespace
@@ -138,6 +141,27 @@ TEST_F(Panels, AClickAfterAKeyClosedThePanelUnderTheCursorReachesThePanelBeneath
     Post({.type = MessageType::LeftDown, .pos = bankOk});
     Release(bankOk);
     EXPECT_EQ(SentRequests(), Requests{{CLOSE_BANK}});
+}
+
+// The two halves of a trade are drawn together above whatever else is open, so they take the clicks and drops there.
+TEST_F(Panels, BothHalvesOfATradeRiseTogether)
+{
+    g_iStatPoints = 6;
+    g_iStat1Base = g_iStat1Total = 50;
+    UpdateRaiseableStats();
+    Receive(Message(323));
+    const Point partnerCellOverRaise = In(CnltState, {75, 48});
+    const Point ownOffer = In(CnltTradeLeft, {40, 200});
+    const Point apple = In(CnltTradeRight, {77, 52});
+
+    OpenPanel(CnltState);
+    Click(In(CnltTradeRight, {200, 150}));
+    Click(partnerCellOverRaise);
+    EXPECT_EQ(SentRequests(), Requests{});
+
+    OpenPanel(CnltSkill);
+    Drag(apple, ownOffer);
+    EXPECT_EQ(g_aTradeOffer[0].itemId, APPLE);
 }
 
 TEST_F(Panels, ADialogThatWasOpenAtAMapChangeBlocksNothingAfterwards)

@@ -1,14 +1,18 @@
 #include "app/input/keyboard.h"
+#include "common/npc_event.h"
 #include "common/party.h"
 #include "common/shop.h"
 #include "interface_test.h"
 #include "render/camera.h"
 #include "ui/drag_drop.h"
+#include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
 #include "ui/short_cuts.h"
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/camera_modes.h"
+
+#include <functional>
 
 namespace
 {
@@ -44,11 +48,13 @@ protected:
         return at;
     }
 
-    Point PointAt(int id)
+    static Point OnScreen(int id)
     {
         const Vec2 centre = g_pCamera->WorldToScreen(FindActor(id)->m_vCentre);
-        return PointAt(Point{Truncate(centre.x), Truncate(centre.y)});
+        return {Truncate(centre.x), Truncate(centre.y)};
     }
+
+    Point PointAt(int id) { return PointAt(OnScreen(id)); }
 
     Requests ClickOn(auto place)
     {
@@ -142,6 +148,116 @@ TEST_F(WorldClicks, AnIconCarriedWhenAimingBeginsIsLetGoWithTheButton)
     ClosePanel(CnltItem);
     EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, 1)});
     EXPECT_FALSE(g_bDragging);
+}
+
+// The pointer may jump and press at once, with no frame between to pick what lies at its new place.
+TEST_F(WorldClicks, APressActsOnWhatLiesWhereItPresses)
+{
+    PointAt(MONSTER);
+    const Point ground = OPEN_GROUND;
+    Post({.type = MessageType::LeftDown, .pos = ground});
+    Release(ground);
+    EXPECT_EQ(SentRequests(), Requests{Walk()});
+
+    const Point npc = PointAt(NPC);
+    PointAt(OPEN_GROUND);
+    Post({.type = MessageType::LeftDown, .pos = npc});
+    Release(npc);
+    EXPECT_EQ(SentRequests(), (Requests{{TALK, NPC}}));
+
+    // And with a panel there, on the panel alone.
+    OpenPanel(CnltItem);
+    PointAt(OPEN_GROUND);
+    const Point bagCell = BagCell(2);
+    Post({.type = MessageType::LeftDown, .pos = bagCell});
+    EXPECT_TRUE(g_bDragging);
+    Release(bagCell);
+    EXPECT_EQ(SentRequests(), Requests{});
+    PointAt(OPEN_GROUND);
+    Post({.type = MessageType::RightDown, .pos = bagCell});
+    EXPECT_EQ(SentRequests(), (Requests{{DESCRIBE_ITEM, CnltItem, InventorySlotInCell(2), 0}}));
+}
+
+// A panel that comes under a cursor that does not move takes the next click there, and the cursor drawn over it is
+// the plain one.
+TEST_F(WorldClicks, APanelThatOpensOrMovesUnderAStillCursorTakesItsClick)
+{
+    constexpr int STORE_NPC = 13;
+    const Spot own{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
+    Receive(NpcAppears({.id = STORE_NPC, .at = own + Spot{-12, -3}}));
+    RunFrames(2);
+    const Point storeLeave{215, 183 + 145};
+    const Point bankOk{220 + 215, 3 + 300};
+    const auto moveTo = [](PanelId panel, Point place)
+    {
+        g_aPanelState[panel].m_iX = place.x;
+        g_aPanelState[panel].m_iY = place.y;
+    };
+
+    const struct
+    {
+        const char* name;
+        Point cursor;
+        std::function<void()> before;
+        std::function<void()> bring;
+        Requests clickSends;
+    } CASES[] = {
+        {"the store over its NPC",
+         storeLeave,
+         [] { g_iTalkNpcId = STORE_NPC; },
+         [&] { Receive(Message(290)); },
+         {{NPC_CHOICE, STORE_NPC, 5, 0}}},
+        {"the bag by Ctrl+I over the slime",
+         OnScreen(MONSTER),
+         [&] {
+             moveTo(CnltItem, OnScreen(MONSTER) - Point{100, 50});
+         },
+         [&] { PressWithCtrl(KeyOf('I')); },
+         {}},
+        {"the bag by Ctrl+R over an NPC",
+         OnScreen(NPC),
+         [&]
+         {
+             OpenPanel(CnltItem);
+             moveTo(CnltItem, {0, 184});
+         },
+         [&] { PressWithCtrl(KeyOf('R')); },
+         {}},
+        {"the skill list by Ctrl+K over the bank",
+         bankOk,
+         [&]
+         {
+             Receive(Message(270));
+             moveTo(CnltSkill, bankOk - Point{100, 100});
+         },
+         [&] { PressWithCtrl(KeyOf('K')); },
+         {}},
+        {"a trade over an NPC", OnScreen(NPC), [] {}, [&] { Receive(Message(323)); }, {}},
+        {"a stall list over an NPC",
+         storeLeave,
+         [] {},
+         [&] {
+             Receive(StallList(PLAYER, {{TEA, 2}}));
+         },
+         {}},
+    };
+    for (const auto& [name, cursor, before, bring, clickSends] : CASES)
+    {
+        SCOPED_TRACE(name);
+        while (!PanelStack().empty())
+            ClosePanel(PanelStack().back());
+        ResetPanelPositions();
+        before();
+        PointAt(cursor);
+        SentRequests();
+
+        bring();
+        RunFrames();
+        EXPECT_EQ(g_iPickKind, PICK_NONE);
+        Post({.type = MessageType::LeftDown, .pos = cursor});
+        Release(cursor);
+        EXPECT_EQ(SentRequests(), clickSends);
+    }
 }
 
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)

@@ -14,7 +14,6 @@
 #include "render/screenshot.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
-#include "ui/mouse.h"
 #include "ui/panel_manager.h"
 #include "ui/short_cuts.h"
 #include "ui/ui_sprites.h"
@@ -154,7 +153,6 @@ void OnSinglePressKeyInWorld(Key key)
     else if (key == Key::Escape && Latch(key))
     {
         CloseAllPanels();
-        RefreshHover();
     }
     else if (g_bCtrlDown && Latch(key))
     {

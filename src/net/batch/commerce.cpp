@@ -6,7 +6,6 @@
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/layouts.h"
-#include "ui/mouse.h"
 #include "ui/panels/shop_lists.h"
 
 #include <numeric>
@@ -18,12 +17,6 @@ void OpenAtDefaultPosition(PanelId panel)
 {
     ResetPanelPosition(panel);
     OpenPanel(panel);
-}
-
-void OpenNpcDialog(PanelId panel)
-{
-    OpenAtDefaultPosition(panel);
-    RefreshHover();
 }
 
 ShopRow ReadShopRow(ByteReader& body)
@@ -80,7 +73,7 @@ bool OnEventMessage(ByteReader& body)
         return false;
 
     g_wEventTextId = text;
-    OpenNpcDialog(CnltEventMessage);
+    OpenAtDefaultPosition(CnltEventMessage);
     return true;
 }
 
@@ -94,7 +87,7 @@ bool OnEventSelect(ByteReader& body)
 
     g_wEventTextId = text;
     g_awEventChoice = choices;
-    OpenNpcDialog(CnltEventSelect);
+    OpenAtDefaultPosition(CnltEventSelect);
     return true;
 }
 
@@ -108,7 +101,7 @@ bool OnAskGuildName(ByteReader& body)
 
     std::ranges::copy(choices, g_awEventChoice.begin());
     g_szAskGuildNameText = prompt;
-    OpenNpcDialog(CnltAskGuildName);
+    OpenAtDefaultPosition(CnltAskGuildName);
     return true;
 }
 
