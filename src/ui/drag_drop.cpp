@@ -13,6 +13,7 @@
 #include "ui/targeting.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -92,6 +93,12 @@ void BeginDrag(PanelId source, int slot)
     g_bDragging = true;
     g_iDragSourcePanel = source;
     g_iDragSourceSlot = slot;
+}
+
+void CancelDrag()
+{
+    if (std::exchange(g_bDragging, false))
+        g_iGrabbedPanel = NO_PANEL;
 }
 
 void EndDragDrop()

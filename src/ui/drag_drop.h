@@ -12,6 +12,10 @@ inline int g_iDragSourceSlot = 0;
 // Does nothing while something is carried already, or while a skill or an item waits for its target.
 void BeginDrag(PanelId source, int slot);
 
+// Puts down what is carried where it came from, with nothing dropped, and lets go of the panel that the press took
+// hold of, which would else follow the cursor.
+void CancelDrag();
+
 // The left button's release in the world: drops what is carried, unless a skill or an item waits for its target, and
 // lets go of every drag and held button.
 void EndDragDrop();

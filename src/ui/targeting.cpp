@@ -5,6 +5,7 @@
 #include "common/skills.h"
 #include "net/requests.h"
 #include "ui/chat.h"
+#include "ui/drag_drop.h"
 #include "world/actors/actor.h"
 
 namespace
@@ -17,6 +18,8 @@ constexpr u32 ANY_TARGET = SKILL_FLAG_TARGET_MONSTER | SKILL_FLAG_TARGET_PLAYER 
 
 void BeginTargeting(TargetingMode mode, int slot)
 {
+    // Picking finds no target while an icon is carried, and the release would drop it.
+    CancelDrag();
     g_bTargeting = true;
     g_byTargetingMode = mode;
     g_wTargetingSlot = static_cast<u16>(slot);

@@ -137,17 +137,26 @@ TEST_F(WorldClicks, APanelPressedWhileAimingLeavesTheSkillToGoOut)
     EXPECT_EQ(g_aShortCut[0].m_iClass, SHORT_CUT_ITEM);
 }
 
-// An icon picked up before the aiming began is let go with the button, and dropped nowhere.
+// An icon picked up before the aiming began is put back at once, and dropped nowhere; the bag it came from stays
+// where it is while the button is still held.
 TEST_F(WorldClicks, AnIconCarriedWhenAimingBeginsIsLetGoWithTheButton)
 {
     AssignShortCutSlot(0, SHORT_CUT_SKILL, FIRE_BOLT);
     OpenPanel(CnltItem);
+    const Point bag = In(CnltItem, {});
     Hold(BagCell(1));
+    RunFrames(2);
     Press(Key::F1);
+    RunFrames(2);
+    MoveMouse(OPEN_GROUND);
+    RunFrames(2);
+    EXPECT_FALSE(g_bDragging);
     Release(OPEN_GROUND);
+    RunFrames(2);
+    EXPECT_EQ(In(CnltItem, {}), bag);
+    EXPECT_EQ(SentRequests(), Requests{});
     ClosePanel(CnltItem);
     EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, 1)});
-    EXPECT_FALSE(g_bDragging);
 }
 
 // The pointer may jump and press at once, with no frame between to pick what lies at its new place.
