@@ -4,6 +4,7 @@
 #include "net/requests.h"
 #include "ui/mouse.h"
 #include "ui/panels/shop_lists.h"
+#include "ui/world_clicks.h"
 #include "world/picking.h"
 
 #include <algorithm>
@@ -54,9 +55,10 @@ bool IsRepeatDue()
     return true;
 }
 
+// The walk is sent again only where a press would send it.
 bool IsOverOpenGround()
 {
-    return g_iGrabbedPanel == CnltNone && g_iHoverPanel == CnltNone && g_iPickKind == PICK_NONE && g_bGroundPicked;
+    return g_iGrabbedPanel == CnltNone && g_iHoverPanel == CnltNone && g_bGroundPicked && WouldPressWalk();
 }
 
 } // namespace

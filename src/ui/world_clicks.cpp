@@ -70,7 +70,7 @@ void DispatchWorldClick()
         ClickPanel(g_iGrabbedPanel, false);
     else if (g_bTargeting)
         UseOnPickedTarget();
-    else if (!IsTalkingToNpc() && CanOwnActorAct())
+    else if (MayActOnWorld())
         ActOnPick();
 }
 
@@ -84,6 +84,16 @@ void DispatchWorldDoubleClick()
     }
     if (g_iGrabbedPanel != CnltNone && g_iGrabbedPanel == g_iPressedPanel)
         ClickPanel(g_iGrabbedPanel, true);
+}
+
+bool MayActOnWorld()
+{
+    return !IsTalkingToNpc() && CanOwnActorAct();
+}
+
+bool WouldPressWalk()
+{
+    return !g_bTargeting && !g_bShiftDown && g_iPickKind == PICK_NONE && MayActOnWorld();
 }
 
 void InspectUnderCursor()

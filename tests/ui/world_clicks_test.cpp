@@ -4,6 +4,7 @@
 #include "common/shop.h"
 #include "interface_test.h"
 #include "render/camera.h"
+#include "sample/content/npc_texts.h"
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
@@ -79,14 +80,43 @@ TEST_F(WorldClicks, ActOnWhatIsUnderTheCursor)
     EXPECT_EQ(ClickOn(OPEN_GROUND).at(0).at(0), FACE);
 }
 
+// Nor does a press that stays down: it walks again only where a single press would have walked.
 TEST_F(WorldClicks, DoNothingDuringADialogueOrWhileDead)
 {
-    OpenPanel(CnltSellMenu);
-    EXPECT_EQ(ClickOn(OPEN_GROUND), Requests{});
-    ClosePanel(CnltSellMenu);
-    OwnActor()->m_iAction = ACTION_DIE;
-    Click(OPEN_GROUND);
-    EXPECT_EQ(SentRequests(), Requests{});
+    const struct
+    {
+        const char* name;
+        std::function<void()> begin;
+        Requests pressSends;
+    } CASES[] = {
+        {"a sell list",
+         [&] {
+             Receive(SellList({{APPLE, 1}}));
+         },
+         {}},
+        {"an NPC's text", [&] { Receive(NpcSays(GUIDE_GREETS)); }, {}},
+        {"a dead player", [] { OwnActor()->m_iAction = ACTION_DIE; }, {}},
+        {"Shift held", [] { g_bShiftDown = true; }, {{FACE}}},
+    };
+    for (const auto& [name, begin, pressSends] : CASES)
+    {
+        SCOPED_TRACE(name);
+        PointAt(OPEN_GROUND);
+        begin();
+        Hold(OPEN_GROUND);
+        RunFrames(70);
+        Release(OPEN_GROUND);
+        Requests sent = SentRequests();
+        for (Request& request : sent)
+            request.resize(1);
+        EXPECT_EQ(sent, pressSends);
+
+        CloseAllPanels();
+        for (const PanelId dialogue : {CnltSellMenu, CnltEventMessage})
+            ClosePanel(dialogue);
+        OwnActor()->m_iAction = ACTION_STAND;
+        g_bShiftDown = false;
+    }
 }
 
 TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
