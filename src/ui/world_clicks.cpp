@@ -76,13 +76,15 @@ void DispatchWorldClick()
 
 void DispatchWorldDoubleClick()
 {
-    g_iGrabbedPanel = g_iHoverPanel;
+    // A panel that came under the cursor after the first press, as the one beneath a closed panel, is neither clicked
+    // nor held, so it does not follow the cursor either.
+    g_iGrabbedPanel = g_iHoverPanel == g_iPressedPanel ? g_iPressedPanel : CnltNone;
     if (g_bTargeting)
     {
         PickUnderCursor();
         g_bGroundPicked = false;
     }
-    if (g_iGrabbedPanel != CnltNone && g_iGrabbedPanel == g_iPressedPanel)
+    if (g_iGrabbedPanel != CnltNone)
         ClickPanel(g_iGrabbedPanel, true);
 }
 

@@ -119,8 +119,15 @@ TEST_F(Panels, ADoubleClickThatClosesAPanelReachesNothingBeneathIt)
             g_aPanelState[top].m_iX = movedOnto->x - button.x;
             g_aPanelState[top].m_iY = movedOnto->y - button.y;
         }
-        DoubleClick(In(top, button));
+        // Held and moved, the second press drags nothing either.
+        const Point at = In(top, button);
+        const Point place = In(beneath, {});
+        Click(at);
+        Post({.type = MessageType::LeftDoubleClick, .pos = at});
+        MoveMouse(at + Point{30, 20});
+        Release(at + Point{30, 20});
         EXPECT_EQ(OpenIds(), Ids{beneath});
+        EXPECT_EQ(In(beneath, {}), place);
         EXPECT_EQ(SentRequests(), Requests{});
         EXPECT_FALSE(g_bTargeting);
         EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
