@@ -1,4 +1,5 @@
 #include "e2e/play_test.h"
+#include "platform/clock.h"
 #include "sample/writers/bytes.h"
 #include "support/png.h"
 
@@ -48,6 +49,33 @@ protected:
         TalkTo(GUIDE_ID);
         Choose(topic);
         Choose(choice);
+    }
+
+    // The kinds of the requests heard up to the next one of that kind, which ends the list.
+    std::vector<int> KindsHeardUntil(int kind)
+    {
+        std::vector<Bytes>& heard = server.received;
+        const auto isIt = [=](const Bytes& message) { return message.U32At(0) == REQUEST && message.U16At(4) == kind; };
+        Await([&] { return std::ranges::any_of(heard, isIt); });
+
+        const auto found = std::ranges::find_if(heard, isIt);
+        std::vector<int> kinds;
+        for (auto message = heard.begin(); message != found + 1; ++message)
+        {
+            if (message->U32At(0) == REQUEST)
+                kinds.push_back(message->U16At(4));
+        }
+        heard.erase(heard.begin(), found + 1);
+        return kinds;
+    }
+
+    // Without moving the mouse, and late enough after an earlier click there not to make a double click of it.
+    void ClickWhereTheCursorStays()
+    {
+        constexpr u32 DOUBLE_CLICK_MS = 600;
+        const u32 start = NowMs();
+        Await([&] { return NowMs() - start > DOUBLE_CLICK_MS; });
+        desktop.Xdotool({"click", "1"});
     }
 
     void UseFirstShortCutOnTheSlime()
@@ -196,6 +224,57 @@ TEST_F(PanelPlay, ATradeAndAParty)
     Click(ACCEPT_BUTTON);
     EXPECT_EQ(Hear(PARTY_ANSWER).U16At(10), 1);
     See(Interface({902, 2}, {16, 70}, {418 + 14, 292 + 88}));
+}
+
+// A panel that opens under a cursor that stays where it is takes the next click there, and shows the arrow over it.
+TEST_F(PanelPlay, APanelOpenedUnderAStillCursorTakesItsClick)
+{
+    StartInWorld();
+    constexpr Sight STORE_LEAVE = Interface({264 + 194, 301 + 138}, {43, 14}, {194, 183 + 138});
+
+    // The store opens over the merchant, under the cursor that has just talked to him.
+    TalkTo(MERCHANT_ID);
+    See(STORE_LEAVE);
+    WritePng("store-under-the-cursor", desktop.Picture());
+    ClickWhereTheCursorStays();
+    Click(STORE_LEAVE);
+    EXPECT_EQ(KindsHeardUntil(NPC_CHOICE), std::vector<int>{NPC_CHOICE});
+
+    // The bag opens over the slime that the cursor points at.
+    Point slime;
+    Await(
+        [&]
+        {
+            desktop.MoveMouse(slime = OnScreen(Where(SLIME_ID), 1.0f));
+            return Shows(BLADE.MovedBy(slime));
+        });
+    desktop.Press("ctrl+i");
+    See(ITEM_PANEL);
+    Await([&] { return Shows(ARROW.MovedBy(slime)); });
+    WritePng("bag-over-the-slime", desktop.Picture());
+    ClickWhereTheCursorStays();
+    Say("here");
+    EXPECT_EQ(KindsHeardUntil(CHAT), std::vector<int>{CHAT});
+}
+
+// The two halves of a trade are drawn above the skill list, and take the drop there.
+TEST_F(PanelPlay, ATradeRisesAsAPair)
+{
+    StartInWorld();
+    AskTheGuide(1, 2);
+    Click(OkButton({418 + 149, 292 + 128}));
+    Hear(TRADE_ANSWER);
+    See(OkButton({152, 3 + 293}));
+    desktop.Press("ctrl+k");
+    See(SKILL_PANEL);
+    desktop.Click(ITEMS_AT + Point{240, 160});
+    AwaitNewFrame();
+    WritePng("trade-over-the-skill-list", desktop.Picture());
+    desktop.Drag(BagCell(0), {130, 240});
+    EnterAmount("3");
+    desktop.Type("120");
+    Click(OkButton({152, 3 + 293}));
+    EXPECT_EQ(Hear(TRADE_OFFER).U8At(44), 3);
 }
 
 TEST_F(PanelPlay, DyingAndLosingTheConnection)
