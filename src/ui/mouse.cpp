@@ -241,10 +241,10 @@ void OnRButtonDblClk(Point pos)
 
 void LookUpHover()
 {
-    if (!InWorld())
+    // While the button holds a panel nothing is hovered, and the release looks again.
+    if (!InWorld() || IsMovingGrabbedPanel())
         return;
-    if (!IsMovingGrabbedPanel())
-        g_iHoverPanel = HoverPanelAt(CursorPos());
+    g_iHoverPanel = HoverPanelAt(CursorPos());
     RefreshHover();
 }
 
