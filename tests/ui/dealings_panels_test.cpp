@@ -301,6 +301,17 @@ TEST_F(DealingsPanels, ATradeOffersPartOfAStackAndMoneyAndThenLocks)
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
+TEST_F(DealingsPanels, TheMoneyOfferTakesNoMoreDigitsThanMoneyCanHave)
+{
+    Receive(Message(323));
+    Type("123456789012");
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_TRADE_MONEY), std::string_view("12345678"));
+    ClickOn(CnltTradeLeft, {160, 300});
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U32At(8), 12'345'678u);
+}
+
 TEST_F(DealingsPanels, ABankRowDragsTheSlotThatItShows)
 {
     Receive(Join({Message(270), BankContents({{HERB, 0}, {ORE, 1}, {TEA, 0}, {GEM, 1}})}));

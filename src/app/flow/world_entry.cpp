@@ -59,6 +59,8 @@ constexpr std::array g_aszLoadingWallpaper{"Loading1", "Loading2", "Loading3", "
 
 constexpr int CHAT_LINE_BYTES = 240;
 constexpr int PANEL_FIELD_BYTES = 14;
+constexpr int MONEY_DIGITS = 8; // of MAX_MONEY
+static_assert(MAX_MONEY < 100'000'000 && MAX_MONEY >= 10'000'000);
 constexpr int ENTRY_FADE = 260;
 
 void UnloadZone()
@@ -94,6 +96,7 @@ void ResetInterfaceForZone()
         EmptyLine(TEXT_INPUT_CHAT, CHAT_LINE_BYTES);
     EmptyLine(TEXT_INPUT_STATE_FIELD, PANEL_FIELD_BYTES);
     EmptyLine(TEXT_INPUT_AMOUNT, PANEL_FIELD_BYTES);
+    EmptyLine(TEXT_INPUT_TRADE_MONEY, MONEY_DIGITS);
     ActivateChatLine();
     ClearRaiseCosts();
     g_bBankListPending = false;
