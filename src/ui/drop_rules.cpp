@@ -190,3 +190,14 @@ void ForgetPendingMove()
 {
     g_iMoveSourcePanel = CnltNone;
 }
+
+bool CanMakePendingMove()
+{
+    if (g_iMoveSourcePanel == CnltNone)
+        return false;
+    if (g_iDragOp == DRAG_OP_TRADE_MOVE)
+        return g_iTradeState == TRADE_OPEN;
+    if (g_iDragOp == DRAG_OP_SHOP_PRICE)
+        return g_bOwnShop == OWN_SHOP_SETTING_UP;
+    return true;
+}

@@ -13,3 +13,7 @@ inline int g_iMoveMaxAmount = 0;
 
 void CompleteDragDrop();
 void ForgetPendingMove();
+
+// False when no move waits, or when the one that waits can no longer be made: its trade has ended, or its shop is no
+// longer being set up.
+bool CanMakePendingMove();

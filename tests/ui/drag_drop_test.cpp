@@ -12,6 +12,7 @@ using namespace sample;
 using DragDrop = InterfaceTest;
 
 constexpr int START_TRADE = 323;
+constexpr int END_TRADE = 324;
 
 Requests Move(PanelId from, int fromSlot, PanelId to, int toSlot, int amount)
 {
@@ -180,6 +181,25 @@ TEST_F(DragDrop, TheOwnShopIsDroppedOnlyWhenTheServerClosesTheShopItOpened)
     Receive(Join({HasStatus(OWN_ID, 0, KEEPS_SHOP), HasStatus(OWN_ID, 0, 0)}));
     EXPECT_FALSE(IsPanelOpen(CnltPersonalSell));
     EXPECT_EQ(g_bOwnShop, OWN_SHOP_NONE);
+}
+
+// A box whose question has gone away with the trade or the shop closes; what is typed next is no answer to it.
+TEST_F(DragDrop, TheAmountBoxClosesWhenWhatItAsksAboutIsGone)
+{
+    Receive(Message(START_TRADE));
+    Drag(BagCell(0), In(CnltTradeLeft, {40, 200}));
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Receive(Message(END_TRADE));
+    RunFrames(1);
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+
+    Enter("/sell");
+    Drag(BagCell(1), In(CnltPersonalSell, {100, 100}));
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Click(In(CnltPersonalSell, {215, 300}));
+    RunFrames(1);
+    EXPECT_FALSE(IsPanelOpen(CnltPersonalSell));
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
 } // namespace

@@ -24,6 +24,14 @@ constexpr Rect CLOSE{141, 4, 147, 10};
 
 void DrawAskDragAmountPanel(bool dimmed)
 {
+    // The trade may have ended, or the shop been given up, while the box asked.
+    if (!CanMakePendingMove())
+    {
+        ForgetPendingMove();
+        ClosePanel(CnltAskDragAmount);
+        return;
+    }
+
     const PanelPainter paint(CnltAskDragAmount, dimmed);
     paint.Frame(g_pAmountBoxBackSprite);
     if (g_iMoveTargetPanel == CnltPersonalSell)
