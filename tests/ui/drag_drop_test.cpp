@@ -202,4 +202,17 @@ TEST_F(DragDrop, TheAmountBoxClosesWhenWhatItAsksAboutIsGone)
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
+// A trade that ends takes back the keyboard only from its money line, not from the line of another question.
+TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
+{
+    Receive(Message(START_TRADE));
+    OpenPanel(CnltEQ);
+    Drag(In(CnltEQ, {160, 85}), OPEN_GROUND);
+    ASSERT_EQ(g_iActiveTextInput, TEXT_INPUT_AMOUNT);
+    Receive(Message(END_TRADE));
+    RunFrames(1);
+    Enter("5");
+    EXPECT_EQ(SentRequests(), Move(CnltEQ, 9, CnltNone, 0, 5));
+}
+
 } // namespace
