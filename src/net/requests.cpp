@@ -171,7 +171,7 @@ void SendSetTitle()
 {
     if (QueueRequest(RequestHeader(REQ_SET_TITLE).U32(g_wOwnId).Text(GetTextInput(TEXT_INPUT_STATE_FIELD), 16)))
     {
-        SelectTextInput(TEXT_INPUT_CHAT);
+        SelectUsualTextInput();
         PlaySoundEffect(SOUND_CLICK);
     }
 }

@@ -312,6 +312,23 @@ TEST_F(DealingsPanels, TheMoneyOfferTakesNoMoreDigitsThanMoneyCanHave)
     EXPECT_EQ(sent[0].U32At(8), 12'345'678u);
 }
 
+// A title set in the middle of a trade gives the keyboard back to the money line, not to the chat line.
+TEST_F(DealingsPanels, ATitleSetDuringATradeLeavesTheMoneyLineTyping)
+{
+    Receive(Message(323));
+    OpenPanel(CnltState);
+    ClickOn(CnltState, {50, 145});
+    Type("Smith");
+    Press(Key::Enter);
+    Sent();
+    Type("250");
+    ClickOn(CnltTradeLeft, {160, 300});
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U32At(8), 250u);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), std::string_view());
+}
+
 TEST_F(DealingsPanels, ABankRowDragsTheSlotThatItShows)
 {
     Receive(Join({Message(270), BankContents({{HERB, 0}, {ORE, 1}, {TEA, 0}, {GEM, 1}})}));
