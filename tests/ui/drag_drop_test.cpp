@@ -202,6 +202,17 @@ TEST_F(DragDrop, TheAmountBoxClosesWhenWhatItAsksAboutIsGone)
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
+// A move that asks nothing leaves the keyboard where it was: here with the title being typed.
+TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheKeyboardAlone)
+{
+    Open({CnltItem, CnltEQ, CnltState});
+    Click(BagTab(1));
+    Click(In(CnltState, {50, 145}));
+    Drag(BagCell(1), In(CnltEQ, {90, 28}));
+    ASSERT_EQ(SentRequests().size(), 1u);
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {
