@@ -128,6 +128,13 @@ bool LeadsGuild()
     return g_Guild.isLeader && g_Guild.memberCount != 0;
 }
 
+// Once the money is offered its line takes no more; any other line that is being typed keeps the keyboard.
+void LeaveMoneyLine()
+{
+    if (g_iActiveTextInput == TEXT_INPUT_TRADE_MONEY)
+        SelectTextInput(TEXT_INPUT_CHAT);
+}
+
 } // namespace
 
 void SendMoveTo()
@@ -340,7 +347,7 @@ void SendTradeOffer()
     {
         g_iTradeMoney = money;
         g_iTradeState = TRADE_OFFERED;
-        SelectTextInput(TEXT_INPUT_CHAT);
+        LeaveMoneyLine();
     }
 }
 
@@ -349,14 +356,14 @@ void SendTradeConfirm()
     if (QueueRequest(RequestHeader(REQ_TRADE_CONFIRM)))
     {
         g_iTradeState = TRADE_CONFIRMED;
-        SelectTextInput(TEXT_INPUT_CHAT);
+        LeaveMoneyLine();
     }
 }
 
 void SendTradeCancel()
 {
     if (QueueRequest(RequestHeader(REQ_TRADE_CANCEL)))
-        SelectTextInput(TEXT_INPUT_CHAT);
+        LeaveMoneyLine();
 }
 
 void SendPartyInvite(int playerId)

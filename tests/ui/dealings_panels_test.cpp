@@ -329,6 +329,23 @@ TEST_F(DealingsPanels, ATitleSetDuringATradeLeavesTheMoneyLineTyping)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), std::string_view());
 }
 
+// The offer and the confirmation take the keyboard from the money line only.
+TEST_F(DealingsPanels, TheStepsOfATradeLeaveTheTitleLineTyping)
+{
+    Receive(Message(323));
+    Type("250");
+    OpenPanel(CnltState);
+    ClickOn(CnltState, {50, 145});
+    ClickOn(CnltTradeLeft, {160, 300});
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
+    Receive(PartnerOffer({}, 10));
+    ClickOn(CnltTradeLeft, {160, 300});
+    EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].U32At(8), 250u);
+}
+
 TEST_F(DealingsPanels, ABankRowDragsTheSlotThatItShows)
 {
     Receive(Join({Message(270), BankContents({{HERB, 0}, {ORE, 1}, {TEA, 0}, {GEM, 1}})}));
