@@ -71,7 +71,11 @@ void SetUpOwnShop()
     g_aiOwnShopPrice = {};
     g_bOwnShop = OWN_SHOP_SETTING_UP;
     OpenPanel(CnltPersonalSell);
-    OpenPanel(CnltItem);
+    // A closed inventory opens by its own rule, which keeps it from covering the trade's copy of it.
+    if (IsPanelOpen(CnltItem))
+        OpenPanel(CnltItem);
+    else
+        ToggleItemPanel();
 }
 
 struct Command

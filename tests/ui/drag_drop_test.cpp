@@ -213,6 +213,17 @@ TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheKeyboardAlone)
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
 }
 
+// The own shop opens the inventory by the inventory's own rule: not over the trade's copy of it.
+TEST_F(DragDrop, TheOwnShopOpensTheInventoryOnlyWhereItMayOpen)
+{
+    Receive(Message(START_TRADE));
+    Click(In(CnltTradeLeft, {160, 300}));
+    Enter("/sell");
+    EXPECT_TRUE(IsPanelOpen(CnltPersonalSell));
+    EXPECT_FALSE(IsPanelOpen(CnltItem));
+    EXPECT_EQ(PanelAt(BagCell(0)), CnltTradeRight);
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {
