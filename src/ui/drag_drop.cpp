@@ -60,6 +60,12 @@ void ReleaseEverything()
     }
 }
 
+// What is carried out of a panel that has closed since, by a key or a message, is carried no more.
+bool IsCarrying()
+{
+    return g_bDragging && IsPanelOpen(g_iDragSourcePanel);
+}
+
 void DrawCarried(const InventorySlot* item, const SkillSlot* skill)
 {
     const Point at = CursorPos() - ICON_GRIP;
@@ -105,7 +111,7 @@ void EndDragDrop()
 {
     g_iGrabbedPanel = NO_PANEL;
     // While a skill or an item waits for its target nothing is dropped; what the button held is let go all the same.
-    if (g_bDragging && !g_bTargeting)
+    if (IsCarrying() && !g_bTargeting)
     {
         g_iDropTargetPanel = g_iHoverPanel;
         g_iDropTargetSlot = DropSlotIn(g_iHoverPanel);
@@ -116,7 +122,7 @@ void EndDragDrop()
 
 bool DrawDraggedIcon()
 {
-    if (!g_bDragging || !IsLeftHeld())
+    if (!IsCarrying() || !IsLeftHeld())
         return false;
 
     if (g_iDragSourcePanel == CnltShortCut)

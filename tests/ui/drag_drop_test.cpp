@@ -224,6 +224,23 @@ TEST_F(DragDrop, TheOwnShopOpensTheInventoryOnlyWhereItMayOpen)
     EXPECT_EQ(PanelAt(BagCell(0)), CnltTradeRight);
 }
 
+// What is carried out of a panel that closes meanwhile (by Esc, or by the trade that starts) comes down nowhere.
+TEST_F(DragDrop, AnIconWhosePanelClosesIsDroppedNowhere)
+{
+    for (const auto close : {+[](DragDrop& test) { test.Press(Key::Escape); },
+                             +[](DragDrop& test) { test.Receive(Message(START_TRADE)); }})
+    {
+        OpenPanel(CnltItem);
+        Hold(BagCell(1));
+        close(*this);
+        MoveMouse(OPEN_GROUND);
+        RunFrames(1);
+        Release(OPEN_GROUND);
+        EXPECT_EQ(SentRequests(), Requests{});
+        EXPECT_FALSE(g_bDragging);
+    }
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {
