@@ -1,4 +1,5 @@
 // The inventory, equipment, description, character and skill panels, and the HUD around them.
+#include "app/input/text_input.h"
 #include "common/own_values.h"
 #include "common/skills.h"
 #include "interface_test.h"
@@ -8,6 +9,7 @@
 #include "ui/raise_costs.h"
 #include "ui/short_cuts.h"
 #include "ui/targeting.h"
+#include "world/actors/actor.h"
 
 namespace
 {
@@ -157,6 +159,31 @@ TEST_F(OwnPanels, AStatusBitLightsItsOwnPlace)
         const int centre = 15 * PICTURE_WIDTH + 15 + 27 * bit;
         EXPECT_EQ(before[centre] != after[centre], bit == 0 || bit == 15) << bit;
     }
+}
+
+// The longest title that a character may have can be edited whole, and is sent back unchanged.
+class LongTitle : public ClientTest
+{
+protected:
+    static constexpr std::string_view TITLE = "Keeper of Keys!";
+
+    void SetUp() override
+    {
+        server.characters[0].Text(16, TITLE);
+        GoToWorld();
+    }
+};
+
+TEST_F(LongTitle, CanBeEditedWhole)
+{
+    static_assert(TITLE.size() == decltype(Actor::m_szTitle)::CAPACITY);
+    OpenPanel(CnltState);
+    Click(g_aPanelState[CnltState].Origin() + Point{50, 145});
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_STATE_FIELD), TITLE);
+    Press(Key::Enter);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0].begin() + 12, sent[0].begin() + 12 + TITLE.size()), TITLE);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ constexpr int TEXT_WAITING_FOR_WORLD = 166;
 constexpr std::array g_aszLoadingWallpaper{"Loading1", "Loading2", "Loading3", "Loading4", "Loading5", "Loading6"};
 
 constexpr int CHAT_LINE_BYTES = 240;
-constexpr int PANEL_FIELD_BYTES = 14;
+constexpr int AMOUNT_LINE_BYTES = 14;
 constexpr int MONEY_DIGITS = 8; // of MAX_MONEY
 static_assert(MAX_MONEY < 100'000'000 && MAX_MONEY >= 10'000'000);
 constexpr int ENTRY_FADE = 260;
@@ -94,8 +94,8 @@ void ResetInterfaceForZone()
     // A line being typed goes on through a map change: it is the player's, not the zone's.
     if (!IsChangingMap())
         EmptyLine(TEXT_INPUT_CHAT, CHAT_LINE_BYTES);
-    EmptyLine(TEXT_INPUT_STATE_FIELD, PANEL_FIELD_BYTES);
-    EmptyLine(TEXT_INPUT_AMOUNT, PANEL_FIELD_BYTES);
+    EmptyLine(TEXT_INPUT_STATE_FIELD, decltype(Actor::m_szTitle)::CAPACITY);
+    EmptyLine(TEXT_INPUT_AMOUNT, AMOUNT_LINE_BYTES);
     EmptyLine(TEXT_INPUT_TRADE_MONEY, MONEY_DIGITS);
     ActivateChatLine();
     ClearRaiseCosts();
