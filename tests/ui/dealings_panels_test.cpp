@@ -413,49 +413,38 @@ TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
     EXPECT_FALSE(IsPanelOpen(CnltPartyInfo)) << "the party tab closes with the party";
 }
 
-// Ann leaves, and everyone after her moves up a row: the one chosen is no longer in the row that was chosen.
-TEST_F(DealingsPanels, ASelectionDoesNotPassToWhoeverComesIntoItsRow)
+// A new list keeps the selection with the one who was selected, or drops it when they have gone: a kick or a removal
+// never reaches whoever the new list put on the selected row.
+TEST_F(DealingsPanels, ASelectionStaysWithTheOneSelectedWhenANewListComes)
 {
-    constexpr Point FRIEND_TAB{20, 50};
-    constexpr Point THIRD_NAME{100, 76};
-    std::vector<Figure> withoutAnn = People(4);
-    withoutAnn.erase(withoutAnn.begin());
-    const auto guild = [&](const std::vector<Figure>& people)
-    { return GuildList(server.characters[0], people, "Lanterns"); };
-    const auto party = [&](const std::vector<Figure>& people) {
-        return Join({PartyList(server.characters[0], people, g_iZone, 1), Message(313)});
-    };
-    const auto friends = [&](const std::vector<Figure>& people) { return FriendList(people); };
-    const struct
-    {
-        PanelId panel;
-        std::function<Bytes(const std::vector<Figure>&)> list;
-        std::vector<Point> choose;
-        Point button;
-        std::vector<int> asked;
-    } cases[] = {
-        {CnltGuildInfo, guild, {{100, 100}}, {210, 70}, {140, 2}},
-        {CnltPartyInfo, party, {THIRD_NAME}, {210, 50}, {122, 2}},
-        {CnltPartyInfo, friends, {FRIEND_TAB, THIRD_NAME}, {210, 75}, {138, 0}},
-    };
-    for (const auto& test : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "case " << &test - cases);
-        CloseEverything();
-        Receive(test.list(People(4)));
-        OpenPanel(test.panel);
-        for (const Point click : test.choose)
-            ClickOn(test.panel, click);
-        Receive(test.list(withoutAnn));
-        Sent();
-        ClickOn(test.panel, test.button);
-        EXPECT_EQ(Asked(), std::vector<int>{});
+    const std::vector<Figure> before = People(3);
+    const std::vector<Figure> reordered{before[0], before[2], before[1]};
+    const std::vector<Figure> without{before[0], before[2]};
 
-        ClickOn(test.panel, test.choose.back());
-        Receive(test.list(withoutAnn));
-        ClickOn(test.panel, test.button);
-        EXPECT_EQ(Asked(), test.asked) << "the same list again keeps the choice";
-    }
+    Receive(GuildList(server.characters[0], before, "Lanterns"));
+    OpenPanel(CnltGuildInfo);
+    ClickOn(CnltGuildInfo, {100, 59 + 2 * 17 + 5});
+    ASSERT_EQ(g_Guild.members[g_iSelectedGuildMember].name.View(), "Bryn");
+    Receive(GuildList(server.characters[0], reordered, "Lanterns"));
+    EXPECT_EQ(g_iSelectedGuildMember, 3);
+    Receive(GuildList(server.characters[0], without, "Lanterns"));
+    EXPECT_EQ(g_iSelectedGuildMember, -1);
+
+    Receive(Join({FriendList(before), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, {100, 36 + 16 + 5});
+    ASSERT_EQ(g_aFriend[g_iSelectedFriend].name.View(), "Bryn");
+    Receive(FriendList(reordered));
+    EXPECT_EQ(g_iSelectedFriend, 2);
+    Receive(FriendList(without));
+    EXPECT_EQ(g_iSelectedFriend, -1);
+
+    Receive(Party(3));
+    ClickOn(CnltPartyInfo, {20, 120});
+    ClickOn(CnltPartyInfo, {100, 36 + 2 * 16 + 5});
+    ASSERT_EQ(g_Party.members[g_iSelectedPartyMember].name.View(), "Bryn");
+    Receive(PartyList(server.characters[0], reordered, g_iZone, 1));
+    EXPECT_EQ(g_iSelectedPartyMember, 3);
 }
 
 // Outside a party, or in one that has no members, the party list takes no clicks but leaves nothing selected.

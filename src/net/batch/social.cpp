@@ -19,6 +19,29 @@ constexpr int TEXT_INVITATION_ENDED = 114;
 constexpr int TEXT_BATTLE_INVITATION_ENDED = 115;
 constexpr int TEXT_TRADE_INVITATION_ENDED = 116;
 
+using MemberName = FixedText<17>;
+
+// Empty when nothing is selected.
+template <typename List>
+MemberName SelectedName(const List& list, int selected)
+{
+    const auto* entry = EntryAt(list, selected);
+    return entry ? entry->name : MemberName{};
+}
+
+// A selection follows the one selected to wherever a new list puts them, and is dropped when they are not in it, so
+// that a kick or a removal never reaches whoever the new list has put on the selected row.
+template <typename List>
+int Reselect(const List& list, int count, const MemberName& name)
+{
+    for (int entry = 0; !name.Empty() && entry < count; ++entry)
+    {
+        if (EntryAt(list, entry) && list[entry].name == name.View())
+            return entry;
+    }
+    return -1;
+}
+
 template <size_t N>
 bool ReadInvitation(ByteReader& body, FixedText<N>& inviter, PanelId panel)
 {
@@ -92,16 +115,6 @@ GuildMember ReadGuildMember(ByteReader& body)
             .name = body.Text(NAME_BYTES)};
 }
 
-// A selection names a person. A list that puts someone else into the chosen row drops it, so that no button acts on
-// a person whom the player did not choose.
-template <typename Row, size_t N>
-void KeepSelectionOnItsPerson(int& selected, const std::array<Row, N>& before, const std::array<Row, N>& after)
-{
-    const auto samePerson = [](const Row& one, const Row& other) { return one.name.View() == other.name.View(); };
-    if (selected >= 0 && (selected >= static_cast<int>(N) || !samePerson(before[selected], after[selected])))
-        selected = -1;
-}
-
 } // namespace
 
 bool OnPartyInfo(ByteReader& body)
@@ -118,10 +131,9 @@ bool OnPartyInfo(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    if (count == 0)
-        party = PartyInfo{};
-    KeepSelectionOnItsPerson(g_iSelectedPartyMember, g_Party.members, party.members);
-    g_Party = party;
+    const MemberName selected = SelectedName(g_Party.members, g_iSelectedPartyMember);
+    g_Party = count > 0 ? party : PartyInfo{};
+    g_iSelectedPartyMember = Reselect(g_Party.members, g_Party.memberCount, selected);
     LocatePartyMembers();
     if (!g_bFriendListMode)
         FitPartyScroll();
@@ -168,7 +180,7 @@ bool OnFriendList(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    const decltype(g_aFriend) before = g_aFriend;
+    const MemberName selected = SelectedName(g_aFriend, g_iSelectedFriend);
     bool startsAnew = count == 0;
     while (records.Remaining())
     {
@@ -179,7 +191,7 @@ bool OnFriendList(ByteReader& body)
         startsAnew |= row == 0;
     }
     g_nFriends = std::min((startsAnew ? 0 : g_nFriends) + count, MAX_FRIENDS);
-    KeepSelectionOnItsPerson(g_iSelectedFriend, before, g_aFriend);
+    g_iSelectedFriend = Reselect(g_aFriend, g_nFriends, selected);
     if (!moreFollows && g_bFriendListMode)
         ResetFriendScroll();
     return true;
@@ -195,10 +207,9 @@ bool OnGuildInfo(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    if (count == 0)
-        guild = GuildInfo{};
-    KeepSelectionOnItsPerson(g_iSelectedGuildMember, g_Guild.members, guild.members);
-    g_Guild = guild;
+    const MemberName selected = SelectedName(g_Guild.members, g_iSelectedGuildMember);
+    g_Guild = count > 0 ? guild : GuildInfo{};
+    g_iSelectedGuildMember = Reselect(g_Guild.members, g_Guild.memberCount, selected);
     FitGuildScroll();
     return true;
 }
