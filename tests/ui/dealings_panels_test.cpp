@@ -367,6 +367,20 @@ TEST_F(DealingsPanels, MaterialsAreChosenFromTheScrolledInventory)
     EXPECT_TRUE(g_abCompositeSelect[29]);
 }
 
+// A material stays chosen while its slot holds the same item; another item in the slot is not combined unchosen.
+TEST_F(DealingsPanels, AMaterialIsUnchosenWhenItsSlotTakesAnotherItem)
+{
+    Receive(PairMessage(275, 0, 0));
+    for (const int column : {0, 1, 2})
+        ClickOn(CnltComposite, {290 + 42 * column, 50});
+    ASSERT_EQ(std::ranges::count(g_abCompositeSelect, true), 3);
+
+    Receive(Inventory({{ITEMS[0].id, 1}, {ITEMS[2].id, 4}, {}}));
+    EXPECT_TRUE(g_abCompositeSelect[0]);
+    EXPECT_FALSE(g_abCompositeSelect[1]);
+    EXPECT_FALSE(g_abCompositeSelect[2]);
+}
+
 TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
 {
     constexpr Point DOWN_ARROW{194, 153};

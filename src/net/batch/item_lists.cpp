@@ -89,6 +89,9 @@ bool OnInventory(ByteReader& body)
         const auto [row, item] = ReadItemRecord(list.records, g_aInventory);
         if (!row)
             return false;
+        // A chosen material is the item that was chosen, not whatever comes into its slot.
+        if (item.IsEmpty() || item.itemId != row->itemId)
+            g_abCompositeSelect[row - g_aInventory.data()] = false;
         if (item.IsEmpty())
             row->count = 0;
         else
