@@ -241,6 +241,20 @@ TEST_F(DragDrop, AnIconWhosePanelClosesIsDroppedNowhere)
     }
 }
 
+// A priced row of the shop being set up is the item that was priced: another item in its slot frees the row.
+TEST_F(DragDrop, AnOwnShopRowIsFreedWhenItsSlotTakesAnotherItem)
+{
+    Enter("/sell");
+    const Point shop = In(CnltPersonalSell, {100, 100});
+    Drag(BagCell(0), shop);
+    Enter("5");
+    Drag(BagCell(1), shop);
+    Enter("7");
+    Receive(Inventory({{RED_POTION, 15}, {HERB, 1}}));
+    EXPECT_EQ(g_aiOwnShopSlot, (std::array{0, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(g_aiOwnShopPrice, (std::array{5, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {

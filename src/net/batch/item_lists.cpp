@@ -1,6 +1,7 @@
 // Items: worn, carried, banked, combined and on the ground.
 #include "app/flow/loading.h"
 #include "app/tables/tables.h"
+#include "common/shop.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/inventory_tabs.h"
@@ -58,6 +59,20 @@ GroundItemData ReadGroundItemData(ByteReader& body)
     return data;
 }
 
+// A chosen material, or a row of the shop being priced, is the item that was chosen, not whatever comes into its slot.
+void ForgetChoicesOfSlot(int slot)
+{
+    g_abCompositeSelect[slot] = false;
+    for (int row = 0; row < OWN_SHOP_ROWS && g_bOwnShop == OWN_SHOP_SETTING_UP; ++row)
+    {
+        if (g_aiOwnShopSlot[row] == slot)
+        {
+            g_aiOwnShopSlot[row] = -1;
+            g_aiOwnShopPrice[row] = 0;
+        }
+    }
+}
+
 } // namespace
 
 bool OnEquipment(ByteReader& body)
@@ -89,9 +104,8 @@ bool OnInventory(ByteReader& body)
         const auto [row, item] = ReadItemRecord(list.records, g_aInventory);
         if (!row)
             return false;
-        // A chosen material is the item that was chosen, not whatever comes into its slot.
         if (item.IsEmpty() || item.itemId != row->itemId)
-            g_abCompositeSelect[row - g_aInventory.data()] = false;
+            ForgetChoicesOfSlot(static_cast<int>(row - g_aInventory.data()));
         if (item.IsEmpty())
             row->count = 0;
         else
