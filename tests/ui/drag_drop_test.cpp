@@ -255,6 +255,19 @@ TEST_F(DragDrop, AnOwnShopRowIsFreedWhenItsSlotTakesAnotherItem)
     EXPECT_EQ(g_aiOwnShopPrice, (std::array{5, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// What is offered in a trade is the item that was offered: another item in its slot leaves the offer.
+TEST_F(DragDrop, AnOfferedItemLeavesTheOfferWhenItsSlotTakesAnotherItem)
+{
+    Receive(Message(START_TRADE));
+    Drag(BagCell(2), In(CnltTradeLeft, {40, 200}));
+    Drag(BagCell(1), In(CnltTradeLeft, {40, 200}));
+    ASSERT_EQ(g_aTradeOffer[0].itemId, SWORD);
+    Receive(Inventory({{RED_POTION, 20}, {APPLE, 1}, {HERB, 1}}));
+    EXPECT_EQ(g_aTradeOffer[0].count, 0);
+    EXPECT_EQ(g_aTradeOffer[1].count, 1);
+    EXPECT_EQ(g_aTradeInventory[2].count, 0);
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {

@@ -2,6 +2,7 @@
 #include "app/flow/loading.h"
 #include "app/tables/tables.h"
 #include "common/shop.h"
+#include "common/trade.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/inventory_tabs.h"
@@ -59,10 +60,21 @@ GroundItemData ReadGroundItemData(ByteReader& body)
     return data;
 }
 
-// A chosen material, or a row of the shop being priced, is the item that was chosen, not whatever comes into its slot.
+// A chosen material, a row of the shop being priced or an item offered in a trade is the item that was chosen, not
+// whatever comes into its slot.
 void ForgetChoicesOfSlot(int slot)
 {
     g_abCompositeSelect[slot] = false;
+    for (size_t row = 0; row < g_aTradeOffer.size() && g_iTradeState == TRADE_OPEN; ++row)
+    {
+        if (g_awTradeOfferSlot[row] == slot)
+            g_aTradeOffer[row].count = 0;
+    }
+    for (size_t row = 0; row < g_aTradeInventory.size() && g_iTradeState == TRADE_OPEN; ++row)
+    {
+        if (g_awTradeInventorySlot[row] == slot)
+            g_aTradeInventory[row].count = 0;
+    }
     for (int row = 0; row < OWN_SHOP_ROWS && g_bOwnShop == OWN_SHOP_SETTING_UP; ++row)
     {
         if (g_aiOwnShopSlot[row] == slot)
