@@ -144,7 +144,6 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
 // A trade that starts or ends while the player types elsewhere takes the keys only from a line that it owns.
 TEST_F(DragDrop, ATradeThatStartsOrEndsLeavesTheKeysWithTheLineBeingTyped)
 {
-    constexpr int END_TRADE = 324;
     OpenPanel(CnltItem);
     Drag(BagCell(0), OPEN_GROUND);
     Receive(Message(START_TRADE));
