@@ -1,5 +1,6 @@
 // The game batch and the frames of both links, fed straight to the dispatcher and the frame decoder of a client that
-// entered its world once and has no socket since. Between inputs only what a batch changes is set back.
+// entered its world once and has no socket since. After a batch the player visits every panel that shows what the
+// server sent. Between inputs only what a batch or that visit changes is set back.
 #include "app/config.h"
 #include "app/flow/loading.h"
 #include "common/friends.h"
@@ -12,6 +13,7 @@
 #include "common/skills.h"
 #include "common/trade.h"
 #include "fuzz/fast_targets.h"
+#include "fuzz/panel_visit.h"
 #include "fuzz/seeds.h"
 #include "fuzz/targets.h"
 #include "net/batch/dispatcher.h"
@@ -22,6 +24,8 @@
 #include "net/protocol.h"
 #include "render/particle_system.h"
 #include "sample/server/protocol.h"
+#include "ui/item_description.h"
+#include "ui/mouse.h"
 #include "ui/panel_manager.h"
 #include "world/actors/actor.h"
 #include "world/effects/projectiles.h"
@@ -117,10 +121,32 @@ void KeepPlayer(Snapshot& player)
     player.Keep(g_iMoney);
 }
 
+// What the panels show besides the tables: where they are and how far they are scrolled, what is selected in them,
+// and where the cursor is.
+void KeepInterface(Snapshot& shown)
+{
+    shown.Keep(g_aPanelState);
+    shown.Keep(g_bFriendListMode);
+    shown.Keep(g_iSelectedFriend);
+    shown.Keep(g_iSelectedPartyMember);
+    shown.Keep(g_nPartyListRows);
+    shown.Keep(g_iSelectedGuildMember);
+    shown.Keep(g_nGuildListRows);
+    shown.Keep(g_iItemDescPanel);
+    shown.Keep(g_ItemDescText);
+    shown.Keep(g_nItemDescLines);
+    shown.Keep(g_iShopTotal);
+    shown.Keep(g_iCursorX);
+    shown.Keep(g_iCursorY);
+    shown.Keep(g_iPrevCursorX);
+    shown.Keep(g_iPrevCursorY);
+}
+
 struct ResidentWorld
 {
     FuzzClient client;
     Snapshot snapshot;
+    std::vector<PanelId> openPanels; // from bottom to top
 };
 
 // The client enters its world once per process. Its socket is closed then: nothing that an input makes it send can
@@ -139,15 +165,22 @@ ResidentWorld& World()
         world.client.server.Disconnect();
         KeepWorld(world.snapshot);
         KeepPlayer(world.snapshot);
+        KeepInterface(world.snapshot);
+        world.openPanels.assign(PanelStack().begin(), PanelStack().end());
         return true;
     }();
     (void)entered;
     return world;
 }
 
+// The panels that were open when the world was entered are open again, and of those only the pinned ones stay.
 void BeginInput()
 {
-    World().snapshot.Restore();
+    const ResidentWorld& world = World();
+    CloseEveryPanel();
+    world.snapshot.Restore();
+    for (const PanelId id : world.openPanels)
+        OpenPanel(id);
     CloseAllPanels();
     ForgetParkedActor();
     g_pParticleSystem->Clear();
@@ -164,11 +197,13 @@ Bytes JoinedBatch(std::span<const u8> input)
     return batch.Slice(0, std::min(batch.size(), MAX_BATCH_BYTES));
 }
 
-// The messages of the input, one to a piece, are one batch. What the frames then make of it is the world target's.
+// The messages of the input, one to a piece, are one batch, and then the panels show what it left. What the frames
+// make of it is the world target's.
 void RunBatch(std::span<const u8> input)
 {
     BeginInput();
     DispatchGameServerMessages(JoinedBatch(input));
+    VisitPanels();
 }
 
 struct Splits
@@ -255,11 +290,14 @@ std::vector<Bytes> BatchSeeds()
     for (const Bytes& message : every)
         seeds.push_back(message);
 
-    // Tables filled to their last row, and floods: many answers between two sends, and the most actors and items
-    // that one batch can hold.
-    const std::vector<Bytes> full = FullTableMessages();
-    seeds.push_back(JoinInput(full));
-    seeds.insert(seeds.end(), full.begin(), full.end());
+    // Tables filled to their last row and one row past it, and floods: many answers between two sends, and the most
+    // actors and items that one batch can hold.
+    for (const int beyond : {0, 1})
+    {
+        const std::vector<Bytes> full = FullTableMessages(beyond);
+        seeds.push_back(JoinInput(full));
+        seeds.insert(seeds.end(), full.begin(), full.end());
+    }
     seeds.push_back(JoinInput(Pieces(8000, Message(GS_BATCH_PING))));
     for (const BatchMessage type : {GS_PLAYER_APPEAR, GS_MONSTER_APPEAR, GS_GROUND_ITEM_APPEAR, GS_CHAT})
     {

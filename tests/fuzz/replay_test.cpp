@@ -75,6 +75,19 @@ TEST(FuzzSeeds, OpenEveryPanel)
     }
 }
 
+// The batch target's visit of the panels must reach the last rows of every list, where a count beyond its table shows.
+TEST(FuzzSeeds, ThePanelVisitScrollsEveryFullListToItsEnd)
+{
+    FindFastTarget("batch")->run(JoinInput(FullTableMessages()));
+    for (const PanelId panel : {CnltItem, CnltBank, CnltSkill, CnltBuyMenu, CnltSellMenu, CnltGuildInfo, CnltPartyInfo})
+    {
+        const PanelState& state = g_aPanelState[panel];
+        EXPECT_TRUE(IsPanelOpen(panel)) << g_aPanelInfo[panel].name;
+        EXPECT_GT(state.m_iRange, 0) << g_aPanelInfo[panel].name;
+        EXPECT_EQ(state.m_iFirstRow, state.m_iRange) << g_aPanelInfo[panel].name;
+    }
+}
+
 } // namespace
 
 void PrintTo(const FuzzTarget& target, std::ostream* out)

@@ -373,22 +373,28 @@ std::vector<Bytes> EveryBatchMessage()
             ChangeMap(ZONE)};
 }
 
-std::vector<Bytes> FullTableMessages()
+std::vector<Bytes> FullTableMessages(int beyond)
 {
     using namespace sample;
     const Bytes own = OwnRecord();
-    const std::vector<Stack> inventory(INVENTORY_ROWS, GOODS[0]);
-    const std::vector<Stack> bank(BANK_ROWS, GOODS[1]);
-    const std::vector<Hit> hits(MAX_HIT_TARGETS, HITS[0]);
-    const std::vector<Spot> points(MAX_ZONE_POINTS, FUZZ_HOME);
-    return {Equipment(std::vector<Stack>(EQUIPMENT_ROWS, GOODS[3])),
-            Inventory(inventory),
-            BankContents(bank),
-            FriendList(std::vector(MAX_FRIENDS, PLAYER)),
-            GuildList(own, std::vector(MAX_GUILD_MEMBERS - 1, PLAYER), "Lanterns"),
-            PartyList(own, std::vector(MAX_PARTY_MEMBERS - 1, PLAYER), ZONE, 7),
-            BuyList(std::vector(g_aShopRow.size(), GOODS[2])),
-            SkillList(std::vector(SKILL_ROWS, SKILLS.front()), MAX_SKILL_LEVEL),
+    const auto rows = [beyond](size_t size) { return size + static_cast<size_t>(beyond); };
+    const std::vector<Stack> goods(rows(g_aShopRow.size()), GOODS[2]);
+    const std::vector<Hit> hits(rows(MAX_HIT_TARGETS), HITS[0]);
+    const std::vector<Spot> points(rows(MAX_ZONE_POINTS), FUZZ_HOME);
+
+    // The party and the guild lists have room for their largest count and say it in a field of their own.
+    const Bytes guild = GuildList(own, std::vector(MAX_GUILD_MEMBERS - 1, PLAYER), "Lanterns");
+    const Bytes party = PartyList(own, std::vector(MAX_PARTY_MEMBERS - 1, PLAYER), ZONE, 7);
+    return {Equipment(std::vector<Stack>(rows(EQUIPMENT_ROWS), GOODS[3])),
+            Inventory(std::vector<Stack>(rows(INVENTORY_ROWS), GOODS[0])),
+            BankContents(std::vector<Stack>(rows(BANK_ROWS), GOODS[1])),
+            FriendList(std::vector(rows(MAX_FRIENDS), PLAYER)),
+            Bytes(guild).U16(4, MAX_GUILD_MEMBERS + beyond),
+            Bytes(party).U8(4, MAX_PARTY_MEMBERS + beyond),
+            BuyList(goods),
+            SellList(goods),
+            StallList(PLAYER.id, goods),
+            SkillList(std::vector(rows(SKILL_ROWS), SKILLS.front()), MAX_SKILL_LEVEL),
             SkillResult(OWN_ID, 42, MAX_SKILL_LEVEL, MONSTER.at, 3, hits),
             Shoots(PLAYER.id, {}, hits),
             ReenterWorld(ZONE, FUZZ_HOME, points)};

@@ -23,8 +23,8 @@ std::vector<PanelOpener> PanelOpeners();
 // are refused in it come last.
 std::vector<sample::Bytes> EveryBatchMessage();
 
-// Lists and counts that fill their tables to the last row, one message each.
-std::vector<sample::Bytes> FullTableMessages();
+// Lists and counts that fill their tables to the last row, or so many rows beyond it, one message each.
+std::vector<sample::Bytes> FullTableMessages(int beyond = 0);
 
 std::vector<Pieces> LoginLinkSeeds();
 std::vector<Pieces> GameLinkSeeds();
