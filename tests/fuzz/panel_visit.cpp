@@ -131,6 +131,8 @@ void VisitPanel(const Visit& visit)
         ScrollToEnd(visit.panel, towards);
         PressRows(visit.panel, visit.rows);
         PressRows(visit.panel, visit.moreRows);
+        if (g_aPanelState[visit.panel].m_fRatio <= 0) // the wheel moves nothing: the last rows are these
+            break;
     }
     if (visit.tab != NO_TAB && IsPanelOpen(visit.panel))
         DrawPanel(visit.panel);
