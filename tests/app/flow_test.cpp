@@ -400,6 +400,43 @@ TEST_F(Flow, OwnValuesAtTheirLimitsOutlastAMapChange)
     }
 }
 
+// The server may show the own character as it shows any player: that changes its looks and its HP, but the values
+// that only the own messages carry stay, and it never turns into a figure of another kind.
+TEST_F(Flow, AnAppearanceOfTheOwnIdKeepsTheOwnCharacter)
+{
+    GoToWorld();
+    Actor& own = *OwnActor();
+    own.m_iMp = 12;
+    own.m_iMpMax = 40;
+    own.m_iExp = 300;
+    own.m_iExpNext = 900;
+    const int speed = own.m_iAttackSpeed;
+
+    const auto ownAppears = [](int attackSpeed, int hp)
+    {
+        return sample::PlayerAppears({.id = sample::OWN_ID, .at = sample::StartPoint(0), .hp = hp, .maxHp = hp})
+            .U16(38, attackSpeed);
+    };
+    Receive(sample::MonsterAppears({.id = sample::OWN_ID, .hp = 7, .maxHp = 7}));
+    Receive(sample::NpcAppears({.id = sample::OWN_ID}));
+    Receive(ownAppears(speed, MAX_OWN_GAUGE + 1));
+    Receive(ownAppears(MAX_OWN_ATTACK_SPEED + 1, 50));
+    ChangeMapWithSilentServer();
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    Actor& back = *OwnActor();
+    const int zone = back.m_iZone;
+    EXPECT_EQ(back.m_iKind, ACTOR_KIND_PLAYER);
+    EXPECT_EQ(back.m_iAttackSpeed, speed);
+
+    Receive(ownAppears(MAX_OWN_ATTACK_SPEED, 80).U8(6, 1));
+    EXPECT_TRUE(back.m_bDead);
+    EXPECT_EQ(back.m_iAttackSpeed, MAX_OWN_ATTACK_SPEED);
+    EXPECT_EQ(std::tuple(back.m_iHp, back.m_iMp, back.m_iMpMax, back.m_iExp, back.m_iExpNext, back.m_iZone),
+              std::tuple(80, 12, 40, 300, 900, zone));
+}
+
 TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)
 {
     GoToWorld();

@@ -1,4 +1,6 @@
 // Actors come into view, move and leave.
+#include "common/own_limits.h"
+#include "common/own_values.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/panel_manager.h"
@@ -53,6 +55,32 @@ void SlideTo(Actor& actor, Vec2 pos, float heading)
     actor.m_bHeightDirty = true;
 }
 
+// The own actor, when the id is its id.
+const Actor* OwnActorWithId(u16 id)
+{
+    const Actor* actor = FindActor(id);
+    return actor && IsOwnActor(*actor) ? actor : nullptr;
+}
+
+// The own character may be shown as any player is: the record takes its looks and its HP, under the limits of the own
+// values, and keeps what only the entry and the own messages carry. False when the record is not to be taken.
+bool KeepOwnValues(const Actor& own, Actor& record)
+{
+    if (!AllWithin(MAX_OWN_GAUGE, {record.m_iHp, record.m_iHpMax}) ||
+        !AllWithin(MAX_OWN_ATTACK_SPEED, {record.m_iAttackSpeed}))
+        return false;
+    record.m_iExp = own.m_iExp;
+    record.m_iExpNext = own.m_iExpNext;
+    record.m_iMp = own.m_iMp;
+    record.m_iMpMax = own.m_iMpMax;
+    record.m_iSt = own.m_iSt;
+    record.m_iStMax = own.m_iStMax;
+    record.m_iZone = own.m_iZone;
+    record.m_szTitle = own.m_szTitle;
+    record.m_bMarkedByMe = own.m_bMarkedByMe;
+    return true;
+}
+
 } // namespace
 
 bool OnPlayerAppear(ByteReader& body)
@@ -77,10 +105,15 @@ bool OnPlayerAppear(ByteReader& body)
     if (!body.Ok())
         return false;
 
+    const Actor* own = OwnActorWithId(id);
+    if (own && !KeepOwnValues(*own, record))
+        return true;
     if (Actor* player = TakeActorSlot(id, record))
     {
         LoadPlayerSprites(*player);
         StartLiving(*player, move);
+        if (own)
+            SetGauge(g_fHpPercent, g_fHpPercentTrail, player->m_iHp, player->m_iHpMax);
     }
     return true;
 }
@@ -101,6 +134,9 @@ bool OnNpcAppear(ByteReader& body)
     if (!body.Ok())
         return false;
 
+    // The own actor is a player, whatever figure the server shows under its id.
+    if (OwnActorWithId(id))
+        return true;
     if (Actor* npc = TakeActorSlot(id, record))
         StopMove(*npc);
     return true;
@@ -124,6 +160,8 @@ bool OnMonsterAppear(ByteReader& body)
     if (!body.Ok())
         return false;
 
+    if (OwnActorWithId(id))
+        return true;
     if (Actor* monster = TakeActorSlot(id, record))
     {
         LoadMonsterSprites(monster->m_iModel);
