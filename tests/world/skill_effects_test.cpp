@@ -1,4 +1,5 @@
 #include "common/options.h"
+#include "common/skills.h"
 #include "fight_test.h"
 #include "render/draw_lists.h"
 #include "sample/server/visit.h"
@@ -195,17 +196,21 @@ TEST_F(SkillEffects, NothingOfTheZoneLeftLandsOnTheNext)
     EXPECT_EQ(g_SceneMaterial, g_ZoneMaterial);
 }
 
-TEST_F(SkillEffects, AFullPoolDropsTheRestOfASkillAndNothingElse)
+// Two large skills at their highest level need more instances than the pool holds: the second starts as many as fit,
+// and the last of them shows its hits; a third finds no room at all.
+TEST_F(SkillEffects, AFullPoolDropsTheRestOfASkillButNotItsHits)
 {
-    // Straight to the spawner, since a skill result holds its level to the skills' own: 120 volleys.
-    const HitTarget seven[] = {{SLIME, 7}};
-    SpawnSkillEffect({.casterId = OWN_ID, .skill = 41, .level = 120, .targets = seven});
-    Cast(48, 1, both);
-    Cast(5, 1, both);
-    EXPECT_EQ(InUse(g_aSkillEffects), MAX_SKILL_EFFECTS);
+    Cast(42, MAX_SKILL_LEVEL, {{SLIME, 12}});
+    Cast(50, MAX_SKILL_LEVEL, {{OTHER_SLIME, 34}});
+    Cast(5, 1, {{SLIME, 56}});
+    ASSERT_EQ(InUse(g_aSkillEffects), MAX_SKILL_EFFECTS);
     RunToEnd();
-    EXPECT_EQ(NumberCount(), 1);
-    EXPECT_EQ(FirstNumber().m_iValue, 7);
+    std::vector<int> shown;
+    for (const auto& number : g_pDamageNumbers->Numbers())
+        if (number.m_bInUse)
+            shown.push_back(number.m_desc.m_iValue);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<int>{12, 34}));
 }
 
 TEST_F(SkillEffects, TheFlameRowRunsFromTheCasterOrElseFromTheTarget)

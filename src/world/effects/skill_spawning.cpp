@@ -251,6 +251,9 @@ void StartInstances(const SpawnCase& spawn, const SkillResult& result)
         effect->m_bApplyOnEnd = k == carrier;
         started[k] = effect;
     }
+    // A pool that fills before the carrier leaves the hits to the last instance that it took, so that they are shown.
+    if (k > 0 && carrier >= k)
+        started[k - 1]->m_bApplyOnEnd = true;
     if (spawn.arrange)
         spawn.arrange(std::span(started).first(k), result);
 }
