@@ -62,23 +62,34 @@ TEST_F(WorldEntry, AValueBeyondItsLimitIsRefused)
         int width;
         int limit;
     };
-    constexpr Field FIELDS[] = {{4, 2, 4799},        {6, 2, 3},      {24, 1, 1},     {25, 1, 30},  {26, 1, 30},
-                                {28, 4, 49'999'999}, {32, 2, 49999}, {42, 2, 49999}, {47, 1, 199}, {48, 1, 199},
-                                {52, 2, 2000},       {54, 2, 10000}, {56, 1, 100},   {58, 1, 100}, {60, 2, 10000},
-                                {62, 2, 10000},      {64, 1, 100},   {66, 1, 32},    {70, 1, 33},  {71, 1, 10},
-                                {72, 2, 1000},       {74, 2, 1000}};
+    constexpr Field FIELDS[] = {
+        {4, 2, 4799},   {6, 2, 3},    {24, 1, 1},    {25, 1, 30},    {26, 1, 30},  {32, 2, 49999}, {42, 2, 49999},
+        {47, 1, 199},   {48, 1, 199}, {52, 2, 2000}, {54, 2, 10000}, {56, 1, 100}, {58, 1, 100},   {60, 2, 10000},
+        {62, 2, 10000}, {64, 1, 100}, {66, 1, 32},   {70, 1, 33},    {71, 1, 10},  {72, 2, 1000},  {74, 2, 1000}};
     for (const Field& field : FIELDS)
     {
         const auto with = [&](int value)
-        {
-            if (field.width == 4)
-                return Entry().U32(field.offset, value);
-            return field.width == 1 ? Entry().U8(field.offset, value) : Entry().U16(field.offset, value);
-        };
+        { return field.width == 1 ? Entry().U8(field.offset, value) : Entry().U16(field.offset, value); };
         EXPECT_TRUE(DispatchWhileLoading(with(field.limit))) << field.offset;
         EXPECT_FALSE(DispatchWhileLoading(with(field.limit + 1))) << field.offset;
         EXPECT_EQ(g_iConnectionState, CONN_CLOSED);
     }
+}
+
+// A character at the top level may have no next level: whatever the server sends for it, the character enters, with
+// no experience bar to fill.
+TEST_F(WorldEntry, ANextLevelBeyondTheExperienceLimitCountsAsNone)
+{
+    for (const u32 next : {50'000'000u, 0xFFFF'FFFFu})
+    {
+        EXPECT_TRUE(DispatchWhileLoading(Entry().U32(28, next))) << next;
+        EXPECT_EQ(g_iConnectionState, CONN_ESTABLISHED);
+        ASSERT_TRUE(OwnActor());
+        EXPECT_EQ(OwnActor()->m_iExpNext, 0);
+        EXPECT_EQ(g_fExpPercent, 0);
+    }
+    EXPECT_TRUE(DispatchWhileLoading(Entry().U32(28, MAX_EXPERIENCE)));
+    EXPECT_EQ(OwnActor()->m_iExpNext, MAX_EXPERIENCE);
 }
 
 TEST_F(WorldEntry, AnotherNameKeepsTheConnectionAndAShortBodyDoesNot)

@@ -61,6 +61,13 @@ void ReadZonePoints(ByteReader& body, Place& place)
     }
 }
 
+// Experience, and the money of the character list, beyond their limits count as none: a character at the top level
+// may have no next level to count toward, and it enters all the same.
+int WithinOrNone(u32 value, int limit)
+{
+    return AllWithin(limit, {value}) ? static_cast<int>(value) : 0;
+}
+
 WorldEntry ReadWorldEntry(ByteReader& body)
 {
     WorldEntry entry{.id = body.U16()};
@@ -71,7 +78,7 @@ WorldEntry ReadWorldEntry(ByteReader& body)
     entry.serverValue = body.U8();
     entry.skillCapacity = body.U8();
     body.Skip(1);
-    own.m_iExpNext = body.I32();
+    own.m_iExpNext = WithinOrNone(body.U32(), MAX_EXPERIENCE);
     for (int* gauge : {&own.m_iHp, &own.m_iHpMax, &own.m_iMp, &own.m_iMpMax, &own.m_iSt, &own.m_iStMax})
         *gauge = body.U16();
     entry.stats = ReadStats(body);
@@ -93,8 +100,8 @@ bool IsPlausible(const Place& place)
 bool IsPlausible(const Actor& own)
 {
     return AllWithin(MAX_OWN_GAUGE, {own.m_iHp, own.m_iHpMax, own.m_iMp, own.m_iMpMax, own.m_iSt, own.m_iStMax}) &&
-           AllWithin(MAX_OWN_ATTACK_SPEED, {own.m_iAttackSpeed}) && AllWithin(MAX_EXPERIENCE, {own.m_iExpNext}) &&
-           own.m_iSide <= MAX_SIDE && own.m_iBody <= MAX_BODY && own.m_iHead <= MAX_HEAD;
+           AllWithin(MAX_OWN_ATTACK_SPEED, {own.m_iAttackSpeed}) && own.m_iSide <= MAX_SIDE &&
+           own.m_iBody <= MAX_BODY && own.m_iHead <= MAX_HEAD;
 }
 
 bool IsPlausible(const WorldEntry& entry)
@@ -102,12 +109,6 @@ bool IsPlausible(const WorldEntry& entry)
     return entry.id < ACTOR_ID_COUNT && entry.dead <= 1 && entry.serverValue <= MAX_OWN_SERVER_VALUE &&
            entry.skillCapacity <= MAX_SKILL_CAPACITY && AreOwnStatsWithin(entry.stats) &&
            AreStateValuesWithin(entry.stateValues) && IsPlausible(entry.record) && IsPlausible(entry.place);
-}
-
-// A value of the character list beyond its limit counts as none.
-int FromCharacterList(u32 value, int limit)
-{
-    return AllWithin(limit, {value}) ? static_cast<int>(value) : 0;
 }
 
 void SetCharacter(Actor& own, const CharacterSlot& character)
@@ -119,7 +120,7 @@ void SetCharacter(Actor& own, const CharacterSlot& character)
     own.m_iRace = character.race;
     own.m_iJob = character.job;
     own.m_iLevel = character.level;
-    own.m_iExp = FromCharacterList(character.experience, MAX_EXPERIENCE);
+    own.m_iExp = WithinOrNone(character.experience, MAX_EXPERIENCE);
 }
 
 void SetOwnValues(const WorldEntry& entry, const CharacterSlot& character)
@@ -129,7 +130,7 @@ void SetOwnValues(const WorldEntry& entry, const CharacterSlot& character)
     g_nSkillCapacityUsed = 0;
     SetOwnStats(entry.stats);
     SetOwnStateValues(entry.stateValues);
-    g_iMoney = FromCharacterList(character.money, MAX_MONEY);
+    g_iMoney = WithinOrNone(character.money, MAX_MONEY);
     g_iStatPoints = character.statPoints;
     g_iSkillPoints = character.skillPoints;
 }
