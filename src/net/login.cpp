@@ -194,8 +194,11 @@ bool OnCharacterList(ByteReader& body)
         return false;
 
     // A list can come late, in answer to a request repeated while the server was slow. The character that the player
-    // is making is the player's.
-    const bool creating = g_iClientScreen == SCREEN_CHAR_CREATE || g_iClientScreen == SCREEN_CREATE_MESSAGE;
+    // is making is the player's, and a creation or deletion asked since waits for its own answer, whose codes a list's
+    // would otherwise pass for.
+    const bool creating = g_iClientScreen == SCREEN_CHAR_CREATE || g_iClientScreen == SCREEN_CREATE_MESSAGE ||
+                          g_iClientScreen == SCREEN_CHAR_CREATE_WAIT;
+    const bool answering = g_iClientScreen == SCREEN_CHAR_CREATE_WAIT || g_iClientScreen == SCREEN_CHAR_DELETE_WAIT;
     for (int number = 0; number < CHARACTER_SLOT_COUNT; ++number)
     {
         const CharacterSlot slot = ReadCharacterSlot(records);
@@ -207,7 +210,8 @@ bool OnCharacterList(ByteReader& body)
         LoadBodySprites(slot.body);
         LoadHeadSprites(slot.head);
     }
-    g_iReplyStatus = REPLY_LIST_RECEIVED;
+    if (!answering)
+        g_iReplyStatus = REPLY_LIST_RECEIVED;
     ResetKeepAlive();
     return true;
 }

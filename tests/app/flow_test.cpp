@@ -230,6 +230,37 @@ TEST_F(Flow, OnlyAConfirmedDeletionForgetsTheCharactersSettings)
     EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
 }
 
+// A list that comes late, in answer to a request repeated while the server was slow, is no answer to a deletion or a
+// creation asked since: the wait goes on until the answer comes, and the character being made keeps its looks.
+TEST_F(Flow, ALateCharacterListIsNoAnswerToADeletionOrACreation)
+{
+    const auto hasSettings = [&] { return ReadText(folder.SettingsFile()).find("Aldric") != std::string::npos; };
+    const Bytes list = Join({Message(30), server.characters[0], server.characters[1], server.characters[2]});
+
+    AskToDelete();
+    SaveCharacterSettings();
+    Say(list);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_DELETE_WAIT);
+    Say(Message(38));
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT);
+    EXPECT_FALSE(hasSettings());
+
+    AskToCreate();
+    const CharacterSlot made = ChosenCharacter();
+    Say(list);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_CREATE_WAIT);
+    Say(Message(35).U8(4, 2));
+    RunFrames();
+    ASSERT_TRUE(Shows(SCREEN_CREATE_MESSAGE, 160));
+    Press(Key::Enter);
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_CREATE);
+    EXPECT_EQ(ChosenCharacter().name, made.name);
+    EXPECT_EQ(ChosenCharacter().gender, made.gender);
+}
+
 // A server that answers every ping but never the deletion.
 TEST_F(Flow, TheDeletionWaitTimesOutAfter1800Frames)
 {
