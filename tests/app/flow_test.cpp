@@ -365,9 +365,14 @@ TEST_F(Flow, AMapChangeKeepsTheOwnValuesAndAsksAgainUntilAnswered)
     EXPECT_EQ(g_iMoney, 4321);
 }
 
-TEST_F(Flow, AMapChangeLeavesTheChatLineBeingTypedAsItWas)
+TEST_F(Flow, AMapChangeLeavesTheLinesBeingTypedAsTheyWere)
 {
     GoToWorld();
+    OpenPanel(CnltState);
+    SelectTextInput(TEXT_INPUT_STATE_FIELD);
+    Type(" of the Sea");
+    const std::string title(GetTextInput(TEXT_INPUT_STATE_FIELD));
+    SelectTextInput(TEXT_INPUT_CHAT);
     Type("see you there");
     ChangeMapWithSilentServer();
     Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
@@ -375,6 +380,7 @@ TEST_F(Flow, AMapChangeLeavesTheChatLineBeingTypedAsItWas)
     ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "see you there");
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_STATE_FIELD), title);
 }
 
 // The entry and the messages of the own values take in what lies within its limit and nothing beyond it; whatever they

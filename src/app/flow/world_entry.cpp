@@ -91,10 +91,13 @@ void ActivateChatLine()
 
 void ResetInterfaceForZone()
 {
-    // A line being typed goes on through a map change: it is the player's, not the zone's.
+    // The lines being typed, a chat line or a title, go on through a map change: they are the player's, not the
+    // zone's.
     if (!IsChangingMap())
+    {
         EmptyLine(TEXT_INPUT_CHAT, CHAT_LINE_BYTES);
-    EmptyLine(TEXT_INPUT_STATE_FIELD, decltype(Actor::m_szTitle)::CAPACITY);
+        EmptyLine(TEXT_INPUT_STATE_FIELD, decltype(Actor::m_szTitle)::CAPACITY);
+    }
     EmptyLine(TEXT_INPUT_AMOUNT, AMOUNT_LINE_BYTES);
     EmptyLine(TEXT_INPUT_TRADE_MONEY, MONEY_DIGITS);
     ActivateChatLine();

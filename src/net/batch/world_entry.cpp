@@ -162,7 +162,6 @@ void Arrive(Actor& own, const Place& place)
     g_fMpPercent = g_fMpPercentTrail = GaugePercent(own.m_iMp, own.m_iMpMax);
     g_fStPercent = g_fStPercentTrail = GaugePercent(own.m_iSt, own.m_iStMax);
     g_fExpPercent = GaugePercent(own.m_iExp, own.m_iExpNext);
-    SetTextInput(TEXT_INPUT_STATE_FIELD, own.m_szTitle);
     UpdateRaiseableStats();
 }
 
@@ -200,6 +199,8 @@ bool OnEnterWorld(ByteReader& body)
     if (Actor* own = TakeOwnSlot(entry.id, entry.record))
     {
         SetOwnValues(entry, character);
+        // The title line starts from the title; after a map change it holds on to what the player may be typing.
+        SetTextInput(TEXT_INPUT_STATE_FIELD, own->m_szTitle);
         Arrive(*own, entry.place);
         LowerCameraOnto(own->m_vPos);
         OnWorldPartReceived(WORLD_PART_OWN_ACTOR);
