@@ -220,6 +220,14 @@ TEST_F(Panels, ASkillListThatComesAgainLeavesTheSkillPanelWhereItWasScrolled)
     EXPECT_EQ(panel.m_iFirstRow, 2) << "as far as the shorter list reaches";
     Click(In(CnltSkill, {233, 270}));
     EXPECT_EQ(panel.m_iFirstRow, 2);
+
+    // A thumb being dragged goes on following the pointer.
+    Receive(SkillList({SKILLS.begin(), SKILLS.end()}, 2));
+    Hold(In(CnltSkill, {233, 30 + panel.m_iThumb}));
+    Receive(SkillList({SKILLS.begin(), SKILLS.end()}, 2));
+    MoveMouse({233, 450});
+    EXPECT_EQ(panel.m_iFirstRow, static_cast<int>(SKILLS.size()) - 8);
+    Release({233, 450});
 }
 
 TEST_F(Panels, ClosingTheStatePanelDropsTheTitleThatWasBeingTyped)

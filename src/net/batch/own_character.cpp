@@ -129,11 +129,14 @@ bool OnSkillList(ByteReader& body)
         g_aSkill[g_nSkills] = ReadSkillSlot(records);
     ReviewSkills();
     // In the world the list comes again after every raise: the panel stays where the player scrolled it, as far as
-    // the new list reaches.
+    // the new list reaches, and a thumb being dragged goes on following the pointer.
     PanelState& panel = g_aPanelState[CnltSkill];
-    const int firstRow = g_iClientScreen == SCREEN_IN_WORLD ? panel.m_iFirstRow : 0;
+    const bool inWorld = g_iClientScreen == SCREEN_IN_WORLD;
+    const int firstRow = inWorld ? panel.m_iFirstRow : 0;
+    const bool thumbDrag = inWorld && panel.m_bThumbDrag;
     panel.ResetScroll(std::max(g_nSkills, LIST_ROWS), LIST_ROWS);
     panel.ScrollToRow(firstRow);
+    panel.m_bThumbDrag = thumbDrag;
     RefreshShortCutSlots(SHORT_CUT_SKILL);
     OnWorldPartReceived(WORLD_PART_SKILLS);
     return true;
