@@ -438,7 +438,7 @@ TEST_F(Flow, OwnValuesAtTheirLimitsOutlastAMapChange)
 }
 
 // The server may show the own character as it shows any player: that changes its looks and its HP, but the values
-// that only the own messages carry stay, and it never turns into a figure of another kind.
+// that only the own messages carry stay, it never turns into a figure of another kind, and it never leaves the view.
 TEST_F(Flow, AnAppearanceOfTheOwnIdKeepsTheOwnCharacter)
 {
     GoToWorld();
@@ -454,6 +454,9 @@ TEST_F(Flow, AnAppearanceOfTheOwnIdKeepsTheOwnCharacter)
         return sample::PlayerAppears({.id = sample::OWN_ID, .at = sample::StartPoint(0), .hp = hp, .maxHp = hp})
             .U16(38, attackSpeed);
     };
+    Receive(sample::Leaves(sample::OWN_ID));
+    RunFrames(60);
+    ASSERT_EQ(FindActor(sample::OWN_ID), &own);
     Receive(sample::MonsterAppears({.id = sample::OWN_ID, .hp = 7, .maxHp = 7}));
     Receive(sample::NpcAppears({.id = sample::OWN_ID}));
     Receive(ownAppears(speed, MAX_OWN_GAUGE + 1));

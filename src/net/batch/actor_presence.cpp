@@ -174,8 +174,10 @@ bool OnActorsLeave(ByteReader& body)
 {
     for (ByteReader ids = body.Records(body.U32(), 2); ids.Remaining();)
     {
+        // The own actor leaves only with a map change or a logout; a faded own record would leave the player without
+        // a character and the next map change without one to bring back.
         Actor* actor = FindActor(ids.U16());
-        if (!actor)
+        if (!actor || IsOwnActor(*actor))
             continue;
         if (SlotOf(*actor) == g_wInspectSlot)
             ClosePanel(CnltPlayerInfo);
