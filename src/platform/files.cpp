@@ -166,6 +166,12 @@ std::optional<mode_t> ModeOf(const fs::path& file)
     return status.st_mode & PERMISSION_BITS;
 }
 
+bool IsLink(const fs::path& file)
+{
+    struct stat named = {};
+    return lstat(file.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+}
+
 // A try fails only when the name changes hands while it is looked at, as when another save ends just then.
 constexpr int TEMPORARY_FILE_TRIES = 3;
 
@@ -182,10 +188,12 @@ OpenFile CreateTemporaryFile(const fs::path& temporary, mode_t mode)
         if (errno != EEXIST)
             return {};
 
-        const OpenFile left(temporary, O_WRONLY | O_NOFOLLOW);
+        // Read-only, for the lock needs no more and a killed save may have left its file without write permission.
+        // A link was never a save's own file, and goes without a look at what it leads to.
+        const OpenFile left(temporary, O_RDONLY | O_NOFOLLOW);
         if (left.IsOpen() && !left.Lock())
             return {};
-        if (left.IsAt(temporary))
+        if (left.IsOpen() ? left.IsAt(temporary) : IsLink(temporary))
             unlink(temporary.c_str());
     }
     return {};

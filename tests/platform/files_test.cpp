@@ -167,6 +167,17 @@ TEST(Files, ASaveLeavesTheFileOfAnotherThatIsUnderWayAlone)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
+TEST(Files, ALinkLeftWhereASaveWritesIsTakenAwayAndWhatItLeadsToLeftAlone)
+{
+    const TempFolder folder;
+    WriteText("Elsewhere.txt", "kept");
+    std::filesystem::create_symlink("Elsewhere.txt", "Error.Log.tmp");
+    ASSERT_TRUE(SaveFile("Error.Log", "new"));
+    EXPECT_EQ(ReadText("Error.Log"), "new");
+    EXPECT_EQ(ReadText("Elsewhere.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink("Error.Log.tmp"));
+}
+
 TEST(Profile, ReadsTheFirstOfEqualKeysWithoutBlanksAndQuotes)
 {
     const TempFolder folder;
