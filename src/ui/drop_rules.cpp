@@ -40,6 +40,8 @@ DragOp g_iDragOp = DRAG_OP_SEND_MOVE;
 PanelId g_iMoveSourcePanel = CnltNone;
 int g_iMoveSourceSlot = 0;
 int g_iMoveTargetSlot = 0;
+// The item that the box asks about; the server may put another into its slot meanwhile.
+u16 g_wMoveItemId = 0;
 
 // The lists may have changed while the amount box was open, so stack and free row are looked up only now.
 void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
@@ -79,6 +81,8 @@ void AskAmount(DragOp op, PanelSlot from, PanelSlot to, int maxAmount)
     g_iMoveTargetPanel = to.panel;
     g_iMoveTargetSlot = to.slot;
     g_iMoveMaxAmount = maxAmount;
+    if (const InventorySlot* item = ItemAt(from.panel, from.slot))
+        g_wMoveItemId = item->itemId;
     OpenPanel(CnltAskDragAmount);
     SelectTextInput(TEXT_INPUT_AMOUNT, true);
 }
@@ -180,7 +184,7 @@ void ConfirmDragAmount()
 
     const int typed = ParseLeadingNumber(GetTextInput(TEXT_INPUT_AMOUNT)).value_or(-1);
     const int amount = std::max(typed, 1);
-    if (g_iMoveSourcePanel != CnltNone && typed >= 0 && amount <= g_iMoveMaxAmount)
+    if (CanMakePendingMove() && typed >= 0 && amount <= g_iMoveMaxAmount)
         CarryOut(g_iDragOp, {g_iMoveSourcePanel, g_iMoveSourceSlot}, {g_iMoveTargetPanel, g_iMoveTargetSlot}, amount);
     ForgetPendingMove();
     ClosePanel(CnltAskDragAmount);
@@ -193,11 +197,12 @@ void ForgetPendingMove()
 
 bool CanMakePendingMove()
 {
-    if (g_iMoveSourcePanel == CnltNone)
+    const InventorySlot* source = ItemAt(g_iMoveSourcePanel, g_iMoveSourceSlot);
+    if (g_iMoveSourcePanel == CnltNone || !source || source->itemId != g_wMoveItemId)
         return false;
     if (g_iDragOp == DRAG_OP_TRADE_MOVE)
         return g_iTradeState == TRADE_OPEN;
     if (g_iDragOp == DRAG_OP_SHOP_PRICE)
-        return g_bOwnShop == OWN_SHOP_SETTING_UP;
+        return g_bOwnShop == OWN_SHOP_SETTING_UP && g_aiOwnShopSlot[g_iMoveTargetSlot] == g_iMoveSourceSlot;
     return true;
 }

@@ -280,4 +280,38 @@ TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
     EXPECT_EQ(SentRequests(), Move(CnltEQ, 9, CnltNone, 0, 5));
 }
 
+// The box asks about the item that was carried. Once the server has put another item into that slot, or emptied it,
+// the box closes: no amount is dropped from the item that came instead, and no price is left on a freed row of the
+// shop for the next item that takes the row.
+TEST_F(DragDrop, TheAmountBoxClosesWhenItsItemLeavesItsSlot)
+{
+    const auto sentMoves = [this]
+    {
+        Requests moves = SentRequests();
+        std::erase_if(moves, [](const Request& request) { return request[0] != MOVE_ITEM; });
+        return moves;
+    };
+
+    OpenPanel(CnltItem);
+    Drag(BagCell(0), OPEN_GROUND);
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Receive(Inventory({{HERB, 20}}));
+    Enter("3");
+    EXPECT_EQ(sentMoves(), Requests{});
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+
+    Receive(Inventory({{RED_POTION, 20}}));
+    Enter("/sell");
+    const Point shop = In(CnltPersonalSell, {100, 100});
+    Drag(BagCell(0), shop);
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Receive(Inventory({{HERB, 20}}));
+    Enter("500");
+    Drag(BagCell(1), shop);
+    Press(Key::Escape);
+    ASSERT_NE(g_aiOwnShopSlot[0], -1);
+    EXPECT_EQ(g_aiOwnShopPrice, (std::array{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+}
+
 } // namespace
