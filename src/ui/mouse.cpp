@@ -130,8 +130,8 @@ void WheelOverPanel(PanelId id, int steps)
         panel.ScrollToRow(panel.m_iFirstRow + steps);
 }
 
-// A press may come at a place to which no move led, as from a touch screen, or after a panel opened under the cursor:
-// it acts on what lies there. The cells under the cursor wait for the next move.
+// A press or a release may come at a place to which no move led, as from a touch screen, or after a panel opened under
+// the cursor: it acts on what lies there. The cells under the cursor wait for the next move.
 void LookUpPressedPanel(Point pos)
 {
     g_iHoverPanel = HoverPanelAt(pos);
@@ -185,6 +185,8 @@ void OnLButtonUp(Point pos)
     StoreCursor(pos);
     if (InWorld())
     {
+        // What is carried comes down where the button is released, which no move may have led to.
+        LookUpPressedPanel(pos);
         EndDragDrop();
         // A panel may have moved or closed under a cursor that stayed where it was; the next click must find what is
         // there now. The cells under the cursor wait for the next move.

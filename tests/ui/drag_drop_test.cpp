@@ -314,4 +314,16 @@ TEST_F(DragDrop, TheAmountBoxClosesWhenItsItemLeavesItsSlot)
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
+// A release may come at a place to which no move led, as from a tablet or a remote desktop: what is carried comes
+// down where the button is released, not where the cursor was last seen.
+TEST_F(DragDrop, AnIconComesDownWhereTheButtonIsReleased)
+{
+    Open({CnltItem, CnltBank});
+    Hold(BagCell(1));
+    MoveMouse(OPEN_GROUND);
+    RunFrames(1);
+    Release(In(CnltBank, {100, 30}));
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltBank, 0, 1));
+}
+
 } // namespace
