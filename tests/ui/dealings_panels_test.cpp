@@ -329,6 +329,24 @@ TEST_F(DealingsPanels, ATitleSetDuringATradeLeavesTheMoneyLineTyping)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), std::string_view());
 }
 
+// No one can offer more money than a character may hold; beyond it the offer is garbled and is neither shown nor
+// confirmed, where it would read as a negative sum or another than the server holds.
+TEST_F(DealingsPanels, APartnersMoneyBeyondWhatMoneyCanBeIsNoOffer)
+{
+    for (const auto& [money, confirms] : {std::pair{99'999'999, true}, {100'000'000, false}, {-1, false}})
+    {
+        SCOPED_TRACE(money);
+        Receive(Message(323));
+        ClickOn(CnltTradeLeft, {160, 300});
+        Receive(PartnerOffer({{APPLE, 1}}, money));
+        ClickOn(CnltTradeLeft, {160, 300});
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), confirms ? 2u : 1u);
+        EXPECT_EQ(sent.back().U32At(4), confirms ? TRADE_CONFIRM : TRADE_OFFER);
+        Receive(Message(324));
+    }
+}
+
 // The offer and the confirmation take the keyboard from the money line only.
 TEST_F(DealingsPanels, TheStepsOfATradeLeaveTheTitleLineTyping)
 {

@@ -1,6 +1,7 @@
 // NPC dialogs, shops and trades.
 #include "app/input/text_input.h"
 #include "common/npc_event.h"
+#include "common/own_limits.h"
 #include "common/shop.h"
 #include "common/trade.h"
 #include "net/batch/fields.h"
@@ -168,6 +169,9 @@ bool OnTradePartnerOffer(ByteReader& body)
     if (!body.Ok())
         return false;
 
+    // No character holds more money than that: an offer of more is garbled, and is neither shown nor confirmed.
+    if (!AllWithin(MAX_MONEY, {money}))
+        return true;
     g_iTradePartnerMoney = money;
     g_aTradePartnerOffer = offer;
     g_iTradePartnerState = TRADE_OFFERED;
