@@ -439,13 +439,13 @@ Bytes GuildList(const Bytes& ownRecord, const std::vector<Figure>& others, std::
     return message;
 }
 
-Bytes FriendList(const std::vector<Figure>& friends)
+Bytes FriendList(const std::vector<Figure>& friends, int firstRow, bool moreFollows)
 {
-    Bytes list = PairMessage(330, std::ssize(friends), 0);
+    Bytes list = PairMessage(330, std::ssize(friends), moreFollows);
     for (size_t i = 0; i < friends.size(); ++i)
     {
         const Figure& one = friends[i];
-        Bytes row = Bytes(28).U8(0, i).U8(1, !one.dead).U8(2, one.level).U8(3, one.job).U32(4, one.id);
+        Bytes row = Bytes(28).U8(0, firstRow + i).U8(1, !one.dead).U8(2, one.level).U8(3, one.job).U32(4, one.id);
         list.Append(row.Place(12, Name(one.name, 16)));
     }
     return list;

@@ -153,7 +153,8 @@ Bytes Invites(Invitation invitation, std::string_view inviter);
 // A member is online unless it is dead. The own character leads, under the name in its record.
 Bytes PartyList(const Bytes& ownRecord, const std::vector<Figure>& others, int zone, int optionBits);
 Bytes GuildList(const Bytes& ownRecord, const std::vector<Figure>& others, std::string_view guild);
-Bytes FriendList(const std::vector<Figure>& friends);
+// One page of the friend list: its rows are numbered from firstRow on, and another page follows while moreFollows.
+Bytes FriendList(const std::vector<Figure>& friends, int firstRow = 0, bool moreFollows = false);
 
 // An empty entry for an id that the catalogue lacks.
 const Item& ItemOf(int id);

@@ -471,6 +471,13 @@ TEST_F(DealingsPanels, ASelectionStaysWithTheOneSelectedWhenANewListComes)
     Receive(FriendList(without));
     EXPECT_EQ(g_iSelectedFriend, -1);
 
+    // A list in pages: the selected friend may come only with a later page.
+    Receive(FriendList(before));
+    ClickOn(CnltPartyInfo, {100, 36 + 16 + 5});
+    ASSERT_EQ(g_aFriend[g_iSelectedFriend].name.View(), "Bryn");
+    Receive(Join({FriendList({before[0]}, 0, true), FriendList({before[2], before[1]}, 1)}));
+    EXPECT_EQ(g_iSelectedFriend, 2);
+
     Receive(Party(3));
     ClickOn(CnltPartyInfo, {20, 120});
     ClickOn(CnltPartyInfo, {100, 36 + 2 * 16 + 5});

@@ -12,6 +12,8 @@
 #include "ui/panels/party_panel.h"
 #include "world/zone/zone.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -41,6 +43,10 @@ int Reselect(const List& list, int count, const MemberName& name)
     }
     return -1;
 }
+
+// The friend who was selected when a list began that comes in pages, until a page brings them or the last page ends
+// the list without them.
+MemberName g_PendingFriend;
 
 template <size_t N>
 bool ReadInvitation(ByteReader& body, FixedText<N>& inviter, PanelId panel)
@@ -180,7 +186,8 @@ bool OnFriendList(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    const MemberName selected = SelectedName(g_aFriend, g_iSelectedFriend);
+    const MemberName selected =
+        g_iSelectedFriend != -1 ? SelectedName(g_aFriend, g_iSelectedFriend) : std::exchange(g_PendingFriend, {});
     bool startsAnew = count == 0;
     while (records.Remaining())
     {
@@ -192,6 +199,8 @@ bool OnFriendList(ByteReader& body)
     }
     g_nFriends = std::min((startsAnew ? 0 : g_nFriends) + count, MAX_FRIENDS);
     g_iSelectedFriend = Reselect(g_aFriend, g_nFriends, selected);
+    if (g_iSelectedFriend == -1 && moreFollows)
+        g_PendingFriend = selected;
     if (!moreFollows && g_bFriendListMode)
         ResetFriendScroll();
     return true;
