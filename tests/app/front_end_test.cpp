@@ -162,6 +162,28 @@ TEST_F(FrontEnd, TheServerListScrollsByArrowsWheelAndThumb)
     EXPECT_TRUE(Shows(SCREEN_LOGIN_MESSAGE, 131)) << "a row below the listed servers";
 }
 
+// The arrow keys choose only among the listed servers, and the list follows the choice, so that Enter never connects
+// to a server that no row shows.
+TEST_F(FrontEnd, TheServerListArrowKeysKeepTheChoiceInView)
+{
+    const auto view = [] { return std::tuple{g_iServerNumber, g_iServerListFirstRow, g_iServerListThumbOffset}; };
+    GoToServerList();
+    ASSERT_EQ(g_nServerRecords, 8);
+    Press(Key::Up);
+    EXPECT_EQ(view(), std::tuple(7, 2, 62));
+    Press(Key::Down);
+    EXPECT_EQ(view(), std::tuple(0, 0, 0));
+    for (int i = 0; i < 6; ++i)
+        Press(Key::Down);
+    EXPECT_EQ(view(), std::tuple(6, 1, 31));
+
+    // A count beyond the servers that the list holds.
+    g_nServerRecords = MAX_SERVER_RECORDS + 10;
+    g_iServerNumber = 0;
+    Press(Key::Up);
+    EXPECT_EQ(view(), std::tuple(MAX_SERVER_RECORDS - 1, MAX_SERVER_RECORDS - SERVER_LIST_ROWS, 62));
+}
+
 // The table of servers still holds those of an earlier, longer list below the listed ones.
 TEST_F(FrontEnd, AClickOnAnEmptyRowOfTheServerListChoosesNoServer)
 {

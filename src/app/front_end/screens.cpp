@@ -143,7 +143,7 @@ void DrawServerList()
             g_pServerRowDotSprite->DrawAt(Point{303, y + 2});
     }
 
-    if (g_nServerRecords <= SERVER_LIST_ROWS)
+    if (ListedServers() <= SERVER_LIST_ROWS)
         return;
     g_pServerListTrackSprite->DrawAt(Point{497, 407});
     g_pServerListThumbSprite->DrawAt(Point{497, 407 + g_iServerListThumbOffset});

@@ -21,7 +21,7 @@ constexpr Rect DOWN_ARROW{494, 492, 504, 498};
 
 int MaxFirstRow()
 {
-    return std::max(g_nServerRecords - SERVER_LIST_ROWS, 0);
+    return std::max(ListedServers() - SERVER_LIST_ROWS, 0);
 }
 
 float RowsPerPixel()
@@ -57,6 +57,14 @@ void ScrollServerList(int rows)
         return;
     g_iServerListFirstRow = std::clamp(g_iServerListFirstRow + rows, 0, MaxFirstRow());
     g_iServerListThumbOffset = Truncate(static_cast<float>(g_iServerListFirstRow) / RowsPerPixel());
+}
+
+void ScrollServerListTo(int number)
+{
+    if (number < g_iServerListFirstRow)
+        ScrollServerList(number - g_iServerListFirstRow);
+    else if (const int lastRow = g_iServerListFirstRow + SERVER_LIST_ROWS - 1; number > lastRow)
+        ScrollServerList(number - lastRow);
 }
 
 void MoveServerListThumb(int pixels)

@@ -23,5 +23,8 @@ void ResetServerListView();
 void ScrollServerList(int rows);
 void MoveServerListThumb(int pixels);
 
+// Scrolls as little as shows the row of that server.
+void ScrollServerListTo(int number);
+
 void OnServerListMouseDown();
 void OnServerListMouseUp();

@@ -2,6 +2,7 @@
 
 #include "app/audio/sounds.h"
 #include "app/front_end/buttons.h"
+#include "app/front_end/server_list.h"
 #include "app/input/text_input.h"
 #include "app/quit.h"
 #include "app/world_frame/world_draw.h"
@@ -186,7 +187,9 @@ void OnKeyInFrontEnd(Key key)
     }
     else if (g_iClientScreen == SCREEN_SERVER_LIST && (key == Key::Up || key == Key::Down))
     {
-        g_iServerNumber = StepRow(g_iServerNumber, key == Key::Down ? 1 : -1, g_nServerRecords);
+        // Only a listed server may be chosen, and the list follows, so that Enter never connects to one out of view.
+        g_iServerNumber = StepRow(g_iServerNumber, key == Key::Down ? 1 : -1, ListedServers());
+        ScrollServerListTo(g_iServerNumber);
         PlaySoundEffect(SOUND_CLICK);
     }
     else if (g_iClientScreen == SCREEN_CHAR_SELECT && (key == Key::Left || key == Key::Right))
