@@ -149,14 +149,18 @@ void ClosePanel(PanelId id)
     if (!TakeOffStack(id))
         return;
 
+    // The held button lets go only of what it held here: an icon carried, a panel moved or a spinner held elsewhere
+    // stays held.
     if (g_iGrabbedPanel == id)
+    {
         g_iGrabbedPanel = CnltNone;
+        ResetHeldButton();
+    }
     if (g_iHoverPanel == id)
     {
         g_iHoverPanel = CnltNone;
         LookUpHover();
     }
-    ResetHeldButton();
 }
 
 void TogglePanel(PanelId id)

@@ -326,4 +326,34 @@ TEST_F(DragDrop, AnIconComesDownWhereTheButtonIsReleased)
     EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltBank, 0, 1));
 }
 
+// A panel that another closes, as an invitation that lapses, lets go of nothing that the held button holds elsewhere:
+// the carried icon is still drawn where it will come down, and a panel that is being moved still follows the cursor.
+TEST_F(DragDrop, APanelThatClosesLeavesWhatIsHeldElsewhere)
+{
+    constexpr int PARTY_INVITATION_LAPSES = 312;
+    const Point carried = OPEN_GROUND - Point{5, 5};
+    OpenPanel(CnltItem);
+    Receive(Invites(TO_PARTY, "Bryn"));
+    Hold(BagCell(1));
+    MoveMouse(OPEN_GROUND);
+    RunFrames(1);
+    const u32 withIcon = PixelAt(carried);
+    Receive(Message(PARTY_INVITATION_LAPSES));
+    ASSERT_FALSE(IsPanelOpen(CnltInviteParty));
+    RunFrames(1);
+    EXPECT_EQ(PixelAt(carried), withIcon);
+    Release(OPEN_GROUND);
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltNone, 0, 1));
+
+    Receive(Invites(TO_PARTY, "Bryn"));
+    const Point corner = g_aPanelState[CnltItem].Origin();
+    const Point header = In(CnltItem, {100, 5});
+    Hold(header);
+    MoveMouse(header + Point{10, 0});
+    Receive(Message(PARTY_INVITATION_LAPSES));
+    MoveMouse(header + Point{20, 0});
+    Release(header + Point{20, 0});
+    EXPECT_EQ(g_aPanelState[CnltItem].Origin(), (corner + Point{20, 0}));
+}
+
 } // namespace
