@@ -267,6 +267,22 @@ TEST_F(DragDrop, AnOfferedItemLeavesTheOfferWhenItsSlotTakesAnotherItem)
     EXPECT_EQ(g_aTradeInventory[2].count, 0);
 }
 
+// A trade not yet offered takes no more from a slot than the slot holds now: what the server has taken out of a stack
+// leaves the offer first and then the rest that could still be offered.
+TEST_F(DragDrop, AnOfferIsHeldToWhatItsSlotStillHolds)
+{
+    Receive(Message(START_TRADE));
+    const Point offer = In(CnltTradeLeft, {40, 200});
+    Drag(BagCell(0), offer);
+    Enter("8");
+    Receive(Inventory({{RED_POTION, 10}}));
+    EXPECT_EQ(g_aTradeOffer[0].count, 8);
+    EXPECT_EQ(g_aTradeInventory[0].count, 2);
+    Receive(Inventory({{RED_POTION, 5}}));
+    EXPECT_EQ(g_aTradeOffer[0].count, 5);
+    EXPECT_EQ(g_aTradeInventory[0].count, 0);
+}
+
 // A trade that ends takes back the keyboard only from its money line, not from the line of another question.
 TEST_F(DragDrop, ATradeThatEndsLeavesTheKeyboardOfAnotherLine)
 {

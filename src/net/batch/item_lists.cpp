@@ -11,6 +11,8 @@
 #include "ui/short_cuts.h"
 #include "world/ground_items.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -60,21 +62,33 @@ GroundItemData ReadGroundItemData(ByteReader& body)
     return data;
 }
 
+// What a trade not yet offered takes from a slot is held to what the slot holds now: the offer first, then the copy of
+// the inventory that more may be offered from.
+void FitTradeToSlot(int slot, int count)
+{
+    if (g_iTradeState != TRADE_OPEN)
+        return;
+    int left = count;
+    const auto fit = [&](auto& rows, const auto& slots)
+    {
+        for (size_t row = 0; row < rows.size(); ++row)
+        {
+            if (slots[row] != slot)
+                continue;
+            rows[row].count = static_cast<u8>(std::min<int>(rows[row].count, left));
+            left -= rows[row].count;
+        }
+    };
+    fit(g_aTradeOffer, g_awTradeOfferSlot);
+    fit(g_aTradeInventory, g_awTradeInventorySlot);
+}
+
 // A chosen material, a row of the shop being priced or an item offered in a trade is the item that was chosen, not
 // whatever comes into its slot.
 void ForgetChoicesOfSlot(int slot)
 {
     g_abCompositeSelect[slot] = false;
-    for (size_t row = 0; row < g_aTradeOffer.size() && g_iTradeState == TRADE_OPEN; ++row)
-    {
-        if (g_awTradeOfferSlot[row] == slot)
-            g_aTradeOffer[row].count = 0;
-    }
-    for (size_t row = 0; row < g_aTradeInventory.size() && g_iTradeState == TRADE_OPEN; ++row)
-    {
-        if (g_awTradeInventorySlot[row] == slot)
-            g_aTradeInventory[row].count = 0;
-    }
+    FitTradeToSlot(slot, 0);
     for (int row = 0; row < OWN_SHOP_ROWS && g_bOwnShop == OWN_SHOP_SETTING_UP; ++row)
     {
         if (g_aiOwnShopSlot[row] == slot)
@@ -116,8 +130,11 @@ bool OnInventory(ByteReader& body)
         const auto [row, item] = ReadItemRecord(list.records, g_aInventory);
         if (!row)
             return false;
+        const int slot = static_cast<int>(row - g_aInventory.data());
         if (item.IsEmpty() || item.itemId != row->itemId)
-            ForgetChoicesOfSlot(static_cast<int>(row - g_aInventory.data()));
+            ForgetChoicesOfSlot(slot);
+        else
+            FitTradeToSlot(slot, item.count);
         if (item.IsEmpty())
             row->count = 0;
         else
