@@ -9,6 +9,7 @@
 #include "common/trade.h"
 #include "net/requests.h"
 #include "ui/drag_drop.h"
+#include "ui/panel_manager.h"
 #include "ui/short_cuts.h"
 #include "world/actors/actor.h"
 
@@ -199,6 +200,9 @@ bool CanMakePendingMove()
 {
     const InventorySlot* source = ItemAt(g_iMoveSourcePanel, g_iMoveSourceSlot);
     if (g_iMoveSourcePanel == CnltNone || !source || source->itemId != g_wMoveItemId)
+        return false;
+    // The server takes nothing into or out of a bank that it has closed.
+    if ((g_iMoveSourcePanel == CnltBank || g_iMoveTargetPanel == CnltBank) && !IsPanelOpen(CnltBank))
         return false;
     if (g_iDragOp == DRAG_OP_TRADE_MOVE)
         return g_iTradeState == TRADE_OPEN;

@@ -14,6 +14,6 @@ inline int g_iMoveMaxAmount = 0;
 void CompleteDragDrop();
 void ForgetPendingMove();
 
-// False when no move waits, or when the one that waits can no longer be made: its item has left its slot, its trade has
-// ended, or its shop is no longer being set up or has freed the row being priced.
+// False when no move waits, or when the one that waits can no longer be made: its item has left its slot, its bank has
+// closed, its trade has ended, or its shop is no longer being set up or has freed the row being priced.
 bool CanMakePendingMove();

@@ -330,6 +330,27 @@ TEST_F(DragDrop, TheAmountBoxClosesWhenItsItemLeavesItsSlot)
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
 }
 
+// A move into or out of the bank can be made only while the bank is open; once the server has closed it the box that
+// asks how many closes too, and what is typed next moves nothing.
+TEST_F(DragDrop, TheAmountBoxOfABankMoveClosesWithTheBank)
+{
+    constexpr int OPEN_BANK = 270;
+    constexpr int CLOSE_BANK = 271;
+    for (const bool intoTheBank : {true, false})
+    {
+        SCOPED_TRACE(intoTheBank);
+        Receive(Join({Message(OPEN_BANK), BankContents({{ORE, 7}})}));
+        const Point bank = In(CnltBank, {100, 30});
+        Drag(intoTheBank ? BagCell(0) : bank, intoTheBank ? bank : BagCell(3));
+        ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+        Receive(Message(CLOSE_BANK));
+        Enter("2");
+        EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+        for (const Request& request : SentRequests())
+            EXPECT_NE(request[0], MOVE_ITEM);
+    }
+}
+
 // A release may come at a place to which no move led, as from a tablet or a remote desktop: what is carried comes
 // down where the button is released, not where the cursor was last seen.
 TEST_F(DragDrop, AnIconComesDownWhereTheButtonIsReleased)
