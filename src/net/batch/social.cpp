@@ -186,8 +186,8 @@ bool OnFriendList(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    const MemberName selected =
-        g_iSelectedFriend != -1 ? SelectedName(g_aFriend, g_iSelectedFriend) : std::exchange(g_PendingFriend, {});
+    const MemberName pending = std::exchange(g_PendingFriend, {});
+    const MemberName selected = g_iSelectedFriend != -1 ? SelectedName(g_aFriend, g_iSelectedFriend) : pending;
     bool startsAnew = count == 0;
     while (records.Remaining())
     {
