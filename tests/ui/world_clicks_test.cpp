@@ -142,6 +142,28 @@ TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
     EXPECT_FALSE(g_bTargeting);
 }
 
+// An aimed item is the item that was aimed: fewer of it leave the aim as it is, but once the server has put another
+// item into its slot, or emptied it, the aim ends and a click on a monster uses nothing in its place.
+TEST_F(WorldClicks, AnAimIsLeftWhenItsItemLeavesItsSlot)
+{
+    std::vector<Stack> carried{{RED_POTION, 20}, {APPLE, 1},  {SWORD, 1}, {RING, 1}, {ARROWS, 50},
+                               {BOOTS, 2},       {AMULET, 1}, {HERB, 1},  {BOMB, 2}};
+    BeginItemTargeting(8);
+    Receive(Inventory(carried));
+    EXPECT_EQ(ClickOn(MONSTER), (Requests{{USE_ITEM_ON, 8, MONSTER, 0}}));
+
+    for (const Stack instead : {Stack{HERB, 2}, Stack{}})
+    {
+        BeginItemTargeting(8);
+        carried[8] = instead;
+        Receive(Inventory(carried));
+        EXPECT_FALSE(g_bTargeting);
+        const Requests sent = ClickOn(MONSTER);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][0], ATTACK);
+    }
+}
+
 // A press on a panel while a skill waits for its target carries nothing away: the next click on a monster uses the
 // skill, and nothing worn, banked or bound comes off.
 TEST_F(WorldClicks, APanelPressedWhileAimingLeavesTheSkillToGoOut)

@@ -9,6 +9,7 @@
 #include "ui/item_description.h"
 #include "ui/panels/composite.h"
 #include "ui/short_cuts.h"
+#include "ui/targeting.h"
 #include "world/ground_items.h"
 
 #include <algorithm>
@@ -83,12 +84,14 @@ void FitTradeToSlot(int slot, int count)
     fit(g_aTradeInventory, g_awTradeInventorySlot);
 }
 
-// A chosen material, a row of the shop being priced or an item offered in a trade is the item that was chosen, not
-// whatever comes into its slot.
+// A chosen material, a row of the shop being priced, an item offered in a trade or an item being aimed is the item that
+// was chosen, not whatever comes into its slot.
 void ForgetChoicesOfSlot(int slot)
 {
     g_abCompositeSelect[slot] = false;
     FitTradeToSlot(slot, 0);
+    if (g_bTargeting && g_byTargetingMode == TARGETING_ITEM && g_wTargetingSlot == slot)
+        EndTargeting();
     for (int row = 0; row < OWN_SHOP_ROWS && g_bOwnShop == OWN_SHOP_SETTING_UP; ++row)
     {
         if (g_aiOwnShopSlot[row] == slot)
