@@ -8,6 +8,8 @@
 #include "ui/drag_drop.h"
 #include "world/actors/actor.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -108,9 +110,16 @@ void UseInventoryItem(int slot)
         SendUseItem(slot);
 }
 
+// The skill that was chosen, wherever a skill list that came since has put it; none when it is no longer learned.
+const SkillSlot* WaitingSkill()
+{
+    const auto chosen = std::ranges::find(g_aSkill, g_wTargetingSkillId, &SkillSlot::skillId);
+    return g_wTargetingSkillId != 0 && chosen != g_aSkill.end() ? &*chosen : nullptr;
+}
+
 bool WaitingSkillHas(u32 flags)
 {
-    const SkillSlot* skill = EntryAt(g_aSkill, g_wTargetingSlot);
+    const SkillSlot* skill = WaitingSkill();
     return g_bTargeting && g_byTargetingMode == TARGETING_SKILL && skill && (skill->flags & flags) != 0;
 }
 

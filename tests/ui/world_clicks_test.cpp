@@ -142,6 +142,23 @@ TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
     EXPECT_FALSE(g_bTargeting);
 }
 
+// A skill that waits for its target is the skill that was chosen, whichever row a new skill list puts it in: a click
+// on a monster sends it, and not by the targets that the skill now in its old row may take.
+TEST_F(WorldClicks, AWaitingSkillIsTheOneChosenWhereverANewListPutsIt)
+{
+    std::vector<Skill> skills{SKILLS.begin(), SKILLS.end()};
+    std::swap(skills[FIRE_BOLT], skills[HEAL]);
+    BeginSkillUse(FIRE_BOLT, 1);
+    Receive(SkillList(skills, SKILL_LEVEL));
+    const int level = g_byChosenLevel;
+    EXPECT_EQ(ClickOn(MONSTER), Requests{SkillUse(PICK_MONSTER, MONSTER, FIRE_BOLT, level)});
+
+    BeginSkillUse(HEAL, 1);
+    skills.erase(skills.begin());
+    Receive(SkillList(skills, SKILL_LEVEL));
+    EXPECT_EQ(ClickOn(OWN_ID), Requests{}) << "the skill is no longer learned";
+}
+
 // An aimed item is the item that was aimed: fewer of it leave the aim as it is, but once the server has put another
 // item into its slot, or emptied it, the aim ends and a click on a monster uses nothing in its place.
 TEST_F(WorldClicks, AnAimIsLeftWhenItsItemLeavesItsSlot)
