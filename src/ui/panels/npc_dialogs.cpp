@@ -4,7 +4,6 @@
 #include "net/requests.h"
 #include "ui/chat.h"
 #include "ui/layouts.h"
-#include "ui/mouse.h"
 #include "ui/panels/panels.h"
 #include "ui/ui_sprites.h"
 
@@ -49,7 +48,6 @@ bool KeepIfAnswerable(PanelId panel, bool answerable)
     if (panel != CnltAskGuildName) // it shows no NPC text of its own
         g_wEventTextId = NO_ID;
     ClosePanel(panel);
-    RefreshHover();
     return false;
 }
 
