@@ -21,6 +21,18 @@ namespace
 constexpr Point ICON_GRIP{15, 15};
 constexpr int CARRIED_ALPHA = 175;
 
+// What the press picked up: an item or a skill by its id, a short-cut row by what it is bound to. The icon stands for
+// that, not for its slot, into which the server may put something else while the button is held.
+struct Carried
+{
+    int kind = SHORT_CUT_EMPTY;
+    int id = 0;
+
+    constexpr bool operator==(const Carried&) const = default;
+};
+
+Carried g_Carried;
+
 std::span<InventorySlot> ItemsOf(PanelId panel)
 {
     switch (panel)
@@ -60,10 +72,32 @@ void ReleaseEverything()
     }
 }
 
-// What is carried out of a panel that has closed since, by a key or a message, is carried no more.
+Carried WhatIsIn(PanelId panel, int slot)
+{
+    if (panel == CnltShortCut)
+    {
+        const ShortCutSlot* row = EntryAt(g_aShortCut, slot);
+        if (!row || row->m_iClass == SHORT_CUT_EMPTY)
+            return {};
+        return {row->m_iClass, row->m_iClass == SHORT_CUT_ITEM ? row->m_iItemNum : row->m_iNumber};
+    }
+    if (panel == CnltSkill)
+    {
+        const SkillSlot* skill = EntryAt(g_aSkill, slot);
+        return skill && !skill->IsEmpty() ? Carried{SHORT_CUT_SKILL, skill->skillId} : Carried{};
+    }
+    const InventorySlot* item = ItemAt(panel, slot);
+    return item ? Carried{SHORT_CUT_ITEM, item->itemId} : Carried{};
+}
+
+// What is carried out of a panel that has closed since, by a key or a message, or out of a slot that has been given
+// something else, is carried no more, and stays so once seen: the button then lets go of nothing.
 bool IsCarrying()
 {
-    return g_bDragging && IsPanelOpen(g_iDragSourcePanel);
+    if (g_bDragging &&
+        (!IsPanelOpen(g_iDragSourcePanel) || WhatIsIn(g_iDragSourcePanel, g_iDragSourceSlot) != g_Carried))
+        g_Carried = {};
+    return g_bDragging && g_Carried != Carried{};
 }
 
 void DrawCarried(const InventorySlot* item, const SkillSlot* skill)
@@ -99,6 +133,7 @@ void BeginDrag(PanelId source, int slot)
     g_bDragging = true;
     g_iDragSourcePanel = source;
     g_iDragSourceSlot = slot;
+    g_Carried = WhatIsIn(source, slot);
 }
 
 void CancelDrag()

@@ -4,6 +4,7 @@
 #include "common/trade.h"
 #include "interface_test.h"
 #include "ui/drag_drop.h"
+#include "ui/short_cuts.h"
 
 namespace
 {
@@ -391,6 +392,60 @@ TEST_F(DragDrop, APanelThatClosesLeavesWhatIsHeldElsewhere)
     MoveMouse(header + Point{20, 0});
     Release(header + Point{20, 0});
     EXPECT_EQ(g_aPanelState[CnltItem].Origin(), (corner + Point{20, 0}));
+}
+
+// What a press picks up is the thing in its slot at that moment. When the server puts something else there while the
+// button is held, the release drops, banks or wears nothing, and no short-cut row is overwritten; a stack that only
+// grows or shrinks is still what was picked up.
+TEST_F(DragDrop, ACarriedIconStandsForWhatWasPickedUpNotForItsSlot)
+{
+    Receive(Join({Message(270), BankContents({{ORE, 7}})}));
+    Open({CnltItem, CnltEQ, CnltSkill, CnltShortCut});
+    Drag(SkillRowAt(FIRE_BOLT, 30), ShortCutCell(0));
+    Drag(BagCell(0), ShortCutCell(1));
+    const auto shortCuts = g_aShortCut;
+    const Point bank = In(CnltBank, {100, 30});
+    const Point helmet = In(CnltEQ, {90, 28});
+    const std::vector otherSkills(SKILLS.begin() + 1, SKILLS.end());
+    std::vector firstSkillForgotten(SKILLS.begin(), SKILLS.end());
+    firstSkillForgotten[0].id = 0;
+    RunFrames(1);
+    SentRequests();
+
+    const struct
+    {
+        const char* name;
+        Point from;
+        Point to;
+        sample::Bytes change;
+        Requests sent = {};
+    } CASES[] = {
+        {"a bag slot given another item", BagCell(0), bank, Inventory({{HERB, 20}})},
+        {"a bag slot emptied", BagCell(0), bank, Inventory({{}})},
+        {"a worn slot given another item", helmet, BagCell(13), Equipment({{BOOTS, 1}})},
+        {"a bank slot given another item", bank, BagCell(13), BankContents({{HERB, 7}})},
+        {"a skill row given another skill", SkillRowAt(FIRE_BOLT, 30), ShortCutCell(2), SkillList(otherSkills, 5)},
+        {"a short-cut row whose skill is gone", ShortCutCell(0), ShortCutCell(1), SkillList(firstSkillForgotten, 5)},
+        {"a stack that shrinks", BagCell(0), bank, Inventory({{RED_POTION, 1}}), Move(CnltItem, 0, CnltBank, 0, 1)},
+    };
+    for (const auto& [name, from, to, change, sent] : CASES)
+    {
+        SCOPED_TRACE(name);
+        g_aShortCut = shortCuts;
+        Hold(from);
+        MoveMouse(to);
+        RunFrames(1);
+        Receive(change);
+        RunFrames(1);
+        Release(to);
+        EXPECT_EQ(SentRequests(), sent);
+        EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+        EXPECT_EQ(g_aShortCut[1].m_iClass, SHORT_CUT_ITEM);
+        EXPECT_EQ(g_aShortCut[2].m_iClass, SHORT_CUT_EMPTY);
+        EXPECT_FALSE(g_bDragging);
+        Receive(Join({SkillList({SKILLS.begin(), SKILLS.end()}, SKILL_LEVEL), Equipment({{HELMET, 1}}),
+                      Inventory({{RED_POTION, 20}}), BankContents({{ORE, 7}})}));
+    }
 }
 
 } // namespace
