@@ -285,6 +285,23 @@ TEST_F(DealingsPanels, AHeldSpinnerRepeatsOnTheScrolledRow)
     EXPECT_EQ(g_iShopTotal, 3 * 2600);
 }
 
+// A spinner held down stands for the goods of its row: a list that comes meanwhile, with other goods in that row,
+// gets none of the repeats.
+TEST_F(DealingsPanels, AHeldSpinnerStopsWhenANewListComes)
+{
+    Receive(StallList(PLAYER, {{HERB, 9}}));
+    const Point plus = At(CnltBuyPersonalSell, {217, 37});
+    MoveMouse(plus);
+    Post({.type = MessageType::LeftDown, .pos = plus});
+    RunFrames(5);
+    Receive(StallList(PLAYER, {{ORE, 9}}));
+    RunFrames(19 + 7 * 3);
+    Post({.type = MessageType::LeftUp, .pos = plus});
+    RunFrames(1);
+    EXPECT_EQ(g_aShopRow[0].m_wQuantity, 0);
+    EXPECT_EQ(g_iShopTotal, 0);
+}
+
 TEST_F(DealingsPanels, ATradeOffersPartOfAStackAndMoneyAndThenLocks)
 {
     Receive(Message(323));

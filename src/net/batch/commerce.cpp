@@ -44,6 +44,8 @@ bool ReadShopList(ByteReader& body, PanelId panel)
     g_nShopRows = std::min<int>(count, g_aShopRow.size());
     for (ShopRow& row : ShopRows())
         row = ReadShopRow(records);
+    // A spinner that is held down was pressed for the goods of the list before; its row may hold others now.
+    ReleaseShopSpinners();
     FitShopQuantities(panel);
     if (panel == CnltBuyPersonalSell)
         g_iShopSellerId = sellerId;
