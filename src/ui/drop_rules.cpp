@@ -4,6 +4,7 @@
 #include "app/input/text_input.h"
 #include "common/client_state.h"
 #include "common/format.h"
+#include "common/items.h"
 #include "common/own_values.h"
 #include "common/shop.h"
 #include "common/trade.h"
@@ -44,23 +45,37 @@ int g_iMoveTargetSlot = 0;
 // The item that the box asks about; the server may put another into its slot meanwhile.
 u16 g_wMoveItemId = 0;
 
-// The lists may have changed while the amount box was open, so stack and free row are looked up only now.
+// Pieces offered go to the first free cell of the offer. Pieces taken back go to the row of the trade's copy of the
+// bag that they came from, which shows only a row for each slot of the bag: nowhere else would they be seen again.
+int TradeRowFor(PanelSlot from, PanelId to)
+{
+    if (to == CnltTradeLeft)
+        return FirstEmptySlot(CnltTradeLeft);
+    const u16* slot = EntryAt(g_awTradeOfferSlot, from.slot);
+    const auto rows = std::span(g_awTradeInventorySlot).first(INVENTORY_ROWS);
+    const auto row = slot ? std::ranges::find(rows, *slot) : rows.end();
+    return row != rows.end() ? static_cast<int>(row - rows.begin()) : NO_SLOT;
+}
+
+// The lists may have changed while the amount box was open, so stack and row are looked up only now.
 void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
 {
     InventorySlot* source = ItemAt(from.panel, from.slot);
-    const int row = FirstEmptySlot(to);
+    const int row = TradeRowFor(from, to);
     if (g_iTradeState != TRADE_OPEN || !source || amount > source->count || row == NO_SLOT)
         return;
 
     const bool offering = to == CnltTradeLeft;
     InventorySlot& target = offering ? g_aTradeOffer[row] : g_aTradeInventory[row];
+    // What is left in that row is part of the same stack.
+    const int kept = target.IsEmpty() ? 0 : target.count;
+    if (kept > 0 && target.itemId != source->itemId)
+        return;
     target = *source;
-    target.count = static_cast<u8>(amount);
-    source->count -= target.count;
+    target.count = static_cast<u8>(kept + amount);
+    source->count -= static_cast<u8>(amount);
     if (offering)
         g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
-    else
-        g_awTradeInventorySlot[row] = g_awTradeOfferSlot[from.slot];
 }
 
 // Only the trade lists and the shop's prices change here; for all else the server answers with new lists.
@@ -146,7 +161,7 @@ void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
         MoveStack(stack, from, {to.panel, 0});
     else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) &&
              g_iTradeState == TRADE_OPEN)
-        MoveStack(stack, from, {to.panel, FirstEmptySlot(to.panel)}, DRAG_OP_TRADE_MOVE);
+        MoveStack(stack, from, {to.panel, TradeRowFor(from, to.panel)}, DRAG_OP_TRADE_MOVE);
 }
 
 void DropOnShortCut(PanelSlot from, int row)

@@ -119,10 +119,40 @@ TEST_F(DragDrop, ATradeMovesPiecesLocallyAndGivesTheMoneyLineBack)
     g_bCtrlDown = false;
     Enter("2");
     EXPECT_EQ(g_aTradeOffer[0].count, 0);
-    EXPECT_EQ(g_aTradeInventory[2].count, 3);
-    EXPECT_EQ(g_awTradeInventorySlot[2], 0);
+    EXPECT_EQ(g_aTradeInventory[0].count, 20);
+    EXPECT_TRUE(g_aTradeInventory[2].IsEmpty());
     EXPECT_TRUE(g_aTradeInventory[9].IsEmpty());
     EXPECT_EQ(SentRequests(), Requests{});
+}
+
+// The trade's copy of the bag shows a row for each slot of the bag and no more. What is taken back from the offer goes
+// to the row that it came from, with what is left there, also when the bag is full.
+TEST_F(DragDrop, PiecesTakenBackFromAnOfferReturnToTheRowTheyCameFrom)
+{
+    std::vector<Stack> full(INVENTORY_ROWS, {HERB, 1});
+    full[0] = {RED_POTION, 20};
+    Receive(Join({Inventory(full), Message(START_TRADE)}));
+    const Point offer = In(CnltTradeLeft, {40, 200});
+    const Point secondOffer = offer + Point{42, 0};
+    Drag(BagCell(0), offer);
+    Enter("3");
+    Drag(BagCell(1), offer);
+    Drag(offer, BagCell(7));
+    Enter("2");
+    Drag(secondOffer, BagCell(7));
+
+    EXPECT_EQ(g_aTradeInventory[0].count, 19);
+    EXPECT_EQ(g_aTradeInventory[1].itemId, HERB);
+    EXPECT_EQ(g_aTradeInventory[1].count, 1);
+    EXPECT_EQ(g_aTradeOffer[0].count, 1);
+    EXPECT_TRUE(g_aTradeOffer[1].IsEmpty());
+    for (size_t row = INVENTORY_ROWS; row < g_aTradeInventory.size(); ++row)
+        EXPECT_TRUE(g_aTradeInventory[row].IsEmpty()) << row;
+
+    // Offered again from the rows where they are shown.
+    Drag(BagCell(1), offer + Point{84, 0});
+    EXPECT_EQ(g_aTradeOffer[1].itemId, HERB);
+    EXPECT_EQ(g_awTradeOfferSlot[1], 1);
 }
 
 TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
