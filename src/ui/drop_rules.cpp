@@ -5,6 +5,7 @@
 #include "common/client_state.h"
 #include "common/format.h"
 #include "common/items.h"
+#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/shop.h"
 #include "common/trade.h"
@@ -89,14 +90,13 @@ void CarryOut(DragOp op, PanelSlot from, PanelSlot to, int amount)
         g_aiOwnShopPrice[to.slot] = amount;
 }
 
-void AskAmount(DragOp op, PanelSlot from, PanelSlot to, int maxAmount)
+void AskAmount(DragOp op, PanelSlot from, PanelSlot to)
 {
     g_iDragOp = op;
     g_iMoveSourcePanel = from.panel;
     g_iMoveSourceSlot = from.slot;
     g_iMoveTargetPanel = to.panel;
     g_iMoveTargetSlot = to.slot;
-    g_iMoveMaxAmount = maxAmount;
     if (const InventorySlot* item = ItemAt(from.panel, from.slot))
         g_wMoveItemId = item->itemId;
     OpenPanel(CnltAskDragAmount);
@@ -113,7 +113,7 @@ void MoveStack(const InventorySlot& stack, PanelSlot from, PanelSlot to, DragOp 
     if (stack.count == 1 || g_bCtrlDown || unequipsAmmunition)
         CarryOut(op, from, to, stack.count);
     else
-        AskAmount(op, from, to, stack.count);
+        AskAmount(op, from, to);
 }
 
 // NO_SLOT for an item that cannot be worn.
@@ -143,7 +143,7 @@ void PutUpForSale(PanelSlot from)
         return;
 
     *row = from.slot;
-    AskAmount(DRAG_OP_SHOP_PRICE, from, {CnltPersonalSell, static_cast<int>(row - g_aiOwnShopSlot.begin())}, MAX_MONEY);
+    AskAmount(DRAG_OP_SHOP_PRICE, from, {CnltPersonalSell, static_cast<int>(row - g_aiOwnShopSlot.begin())});
 }
 
 void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
@@ -200,10 +200,22 @@ void ConfirmDragAmount()
 
     const int typed = ParseLeadingNumber(GetTextInput(TEXT_INPUT_AMOUNT)).value_or(-1);
     const int amount = std::max(typed, 1);
-    if (CanMakePendingMove() && typed >= 0 && amount <= g_iMoveMaxAmount)
+    const bool canMove = CanMakePendingMove();
+    // A number that the move cannot take leaves the box open with what was typed, to be put right or cancelled.
+    if (canMove && (typed < 0 || amount > PendingMoveMaximum()))
+        return;
+    if (canMove)
         CarryOut(g_iDragOp, {g_iMoveSourcePanel, g_iMoveSourceSlot}, {g_iMoveTargetPanel, g_iMoveTargetSlot}, amount);
     ForgetPendingMove();
     ClosePanel(CnltAskDragAmount);
+}
+
+int PendingMoveMaximum()
+{
+    if (g_iDragOp == DRAG_OP_SHOP_PRICE)
+        return MAX_MONEY;
+    const InventorySlot* source = ItemAt(g_iMoveSourcePanel, g_iMoveSourceSlot);
+    return source ? source->count : 0;
 }
 
 void ForgetPendingMove()

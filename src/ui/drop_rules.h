@@ -9,7 +9,6 @@ inline int g_iDropTargetSlot = 0;
 
 // Of the move that waits for the amount box. For a move into the own shop the amount is the price.
 inline PanelId g_iMoveTargetPanel = CnltNone;
-inline int g_iMoveMaxAmount = 0;
 
 void CompleteDragDrop();
 void ForgetPendingMove();
@@ -17,3 +16,7 @@ void ForgetPendingMove();
 // False when no move waits, or when the one that waits can no longer be made: its item has left its slot, its bank has
 // closed, its trade has ended, or its shop is no longer being set up or has freed the row being priced.
 bool CanMakePendingMove();
+
+// The highest amount that the box takes: the highest price, or what the stack being moved holds now, which the server
+// may have changed since the drop.
+int PendingMoveMaximum();

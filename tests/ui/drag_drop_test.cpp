@@ -39,6 +39,7 @@ TEST_F(DragDrop, EveryDropSendsWhatItsRuleSays)
         Requests sent;
         const char* typed = nullptr; // null: the amount box must stay closed
         bool ctrl = false;
+        bool refused = false; // the box stays open with what was typed, to be put right or cancelled
     } CASES[] = {
         {"one piece to the ground", 0, BagCell(1), OPEN_GROUND, Move(CnltItem, 1, CnltNone, 0, 1)},
         {"part of a stack to the ground", 0, BagCell(0), OPEN_GROUND, Move(CnltItem, 0, CnltNone, 0, 12), "12"},
@@ -62,13 +63,13 @@ TEST_F(DragDrop, EveryDropSendsWhatItsRuleSays)
         {"bank all by Ctrl", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 20), nullptr, true},
         {"bank the maximum", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 20), "20"},
         {"0 counts as 1", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 1), "0"},
-        {"too many", 0, BagCell(0), bank, {}, "21"},
-        {"negative", 0, BagCell(0), bank, {}, "-1"},
-        {"overflowing", 0, BagCell(0), bank, {}, "4294967297"},
+        {"too many", 0, BagCell(0), bank, {}, "21", false, true},
+        {"negative", 0, BagCell(0), bank, {}, "-1", false, true},
+        {"overflowing", 0, BagCell(0), bank, {}, "4294967297", false, true},
         {"out of the bank", 0, bank, BagCell(2), Move(CnltBank, 2, CnltItem, 0, 3), "3"},
         {"bank to the ground", 0, bank, OPEN_GROUND, {}},
     };
-    for (const auto& [name, tab, from, to, sent, typed, ctrl] : CASES)
+    for (const auto& [name, tab, from, to, sent, typed, ctrl, refused] : CASES)
     {
         SCOPED_TRACE(name);
         Click(BagTab(tab));
@@ -77,11 +78,40 @@ TEST_F(DragDrop, EveryDropSendsWhatItsRuleSays)
         ASSERT_EQ(IsPanelOpen(CnltAskDragAmount), typed != nullptr);
         if (typed)
             Enter(typed);
+        if (refused)
+        {
+            EXPECT_TRUE(IsPanelOpen(CnltAskDragAmount));
+            EXPECT_EQ(GetTextInput(TEXT_INPUT_AMOUNT), typed);
+            Click(In(CnltAskDragAmount, {100, 50}));
+        }
 
         EXPECT_EQ(SentRequests(), sent);
         EXPECT_FALSE(g_bDragging || IsPanelOpen(CnltAskDragAmount));
         EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
     }
+}
+
+// The box holds a move to the stack as it is now: one that the server has made smaller meanwhile takes no more.
+TEST_F(DragDrop, TheAmountBoxHoldsAMoveToWhatTheStackHoldsNow)
+{
+    const auto askAfterTheStackShrinks = [this](Point to)
+    {
+        Drag(BagCell(0), to);
+        Receive(Inventory({{RED_POTION, 12}}));
+        Enter("15");
+        EXPECT_TRUE(IsPanelOpen(CnltAskDragAmount));
+        Press(Key::Backspace);
+        Press(Key::Enter);
+        EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    };
+    OpenPanel(CnltItem);
+    askAfterTheStackShrinks(OPEN_GROUND);
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 0, CnltNone, 0, 1));
+
+    Receive(Join({Inventory({{RED_POTION, 20}}), Message(START_TRADE)}));
+    askAfterTheStackShrinks(In(CnltTradeLeft, {40, 200}));
+    EXPECT_EQ(g_aTradeOffer[0].count, 1);
+    EXPECT_EQ(g_aTradeInventory[0].count, 11);
 }
 
 TEST_F(DragDrop, TheAmountBoxConfirmsAndCancelsByItsButtons)
@@ -164,8 +194,12 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
         Drag(BagCell(cell), shop);
         Enter(price);
     }
+    // The price above the highest stays to be put right.
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Press(Key::Backspace);
+    Press(Key::Enter);
     EXPECT_EQ(g_aiOwnShopSlot, (std::array{1, 0, 8, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(g_aiOwnShopPrice, (std::array{70, 99'999'999, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(g_aiOwnShopPrice, (std::array{70, 99'999'999, 10'000'000, 0, 0, 0, 0, 0}));
 
     Press(Key::Escape);
     EXPECT_TRUE(IsPanelOpen(CnltPersonalSell));

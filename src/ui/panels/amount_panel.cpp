@@ -37,7 +37,7 @@ void DrawAskDragAmountPanel(bool dimmed)
     if (g_iMoveTargetPanel == CnltPersonalSell)
         paint.Text(PROMPT, MessageText(TEXT_WHAT_PRICE), g_dwTextColour);
     else
-        paint.Text(PROMPT, Format(MessageText(TEXT_HOW_MANY), g_iMoveMaxAmount), g_dwTextColour);
+        paint.Text(PROMPT, Format(MessageText(TEXT_HOW_MANY), PendingMoveMaximum()), g_dwTextColour);
     paint.Text(AMOUNT, TextInputView(TEXT_INPUT_AMOUNT));
 }
 
