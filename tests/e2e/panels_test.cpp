@@ -199,6 +199,41 @@ TEST_F(PanelPlay, BuyingSellingBankingAndKeepingAShop)
     Hear(STALL_CLOSE);
 }
 
+// The server puts another item into the slot of the stack that is being carried to the bank: the carried icon goes,
+// the arrow comes back, and the release over the bank banks nothing.
+TEST_F(PanelPlay, AStackThatTheServerReplacesWhileCarriedIsNotBanked)
+{
+    StartInWorld();
+    TalkTo(BANKER_ID);
+    Hear(BANK_LIST);
+    constexpr Point BANK{340, 200};
+    const auto nearBank = [&]
+    {
+        const std::vector<u32> picture = desktop.Picture();
+        std::vector<u32> near;
+        for (int y = BANK.y - 15; y < BANK.y + 17; ++y)
+            near.insert(near.end(), picture.begin() + y * PICTURE_WIDTH + BANK.x - 15,
+                        picture.begin() + y * PICTURE_WIDTH + BANK.x + 17);
+        return near;
+    };
+    desktop.MoveMouse(BANK);
+    See(ARROW.MovedBy(BANK));
+    const std::vector<u32> empty = nearBank();
+
+    desktop.MoveMouse(BagCell(0));
+    desktop.Xdotool({"mousedown", "1"});
+    desktop.MoveMouse(BANK);
+    Await([&] { return nearBank() != empty && !Shows(ARROW.MovedBy(BANK)); });
+    WritePng("carried-stack", desktop.Picture());
+
+    server.Client()->Send(Batch(Inventory({{GEM, 1}})));
+    See(ARROW.MovedBy(BANK));
+    WritePng("carried-stack-replaced", desktop.Picture());
+    desktop.Xdotool({"mouseup", "1"});
+    Say("done");
+    EXPECT_EQ(KindsHeardUntil(CHAT), std::vector<int>{CHAT});
+}
+
 TEST_F(PanelPlay, ATradeAndAParty)
 {
     StartInWorld();
