@@ -46,6 +46,12 @@ int g_iMoveTargetSlot = 0;
 // The item that the box asks about; the server may put another into its slot meanwhile.
 u16 g_wMoveItemId = 0;
 
+// Only while the offer is open to change; the server's closing of the trade panels ends that too.
+bool CanChangeOffer()
+{
+    return g_iTradeState == TRADE_OPEN && IsPanelOpen(CnltTradeLeft);
+}
+
 // Pieces offered go to the first free cell of the offer. Pieces taken back go to the row of the trade's copy of the
 // bag that they came from, which shows only a row for each slot of the bag: nowhere else would they be seen again.
 int TradeRowFor(PanelSlot from, PanelId to)
@@ -63,7 +69,7 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
 {
     InventorySlot* source = ItemAt(from.panel, from.slot);
     const int row = TradeRowFor(from, to);
-    if (g_iTradeState != TRADE_OPEN || !source || amount > source->count || row == NO_SLOT)
+    if (!CanChangeOffer() || !source || amount > source->count || row == NO_SLOT)
         return;
 
     const bool offering = to == CnltTradeLeft;
@@ -159,8 +165,7 @@ void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
     else if (route(CnltItem, CnltNone) || route(CnltEQ, CnltNone) || route(CnltItem, CnltBank) ||
              route(CnltBank, CnltItem))
         MoveStack(stack, from, {to.panel, 0});
-    else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) &&
-             g_iTradeState == TRADE_OPEN)
+    else if ((route(CnltTradeLeft, CnltTradeRight) || route(CnltTradeRight, CnltTradeLeft)) && CanChangeOffer())
         MoveStack(stack, from, {to.panel, TradeRowFor(from, to.panel)}, DRAG_OP_TRADE_MOVE);
 }
 
@@ -232,7 +237,7 @@ bool CanMakePendingMove()
     if ((g_iMoveSourcePanel == CnltBank || g_iMoveTargetPanel == CnltBank) && !IsPanelOpen(CnltBank))
         return false;
     if (g_iDragOp == DRAG_OP_TRADE_MOVE)
-        return g_iTradeState == TRADE_OPEN;
+        return CanChangeOffer();
     if (g_iDragOp == DRAG_OP_SHOP_PRICE)
         return g_bOwnShop == OWN_SHOP_SETTING_UP && g_aiOwnShopSlot[g_iMoveTargetSlot] == g_iMoveSourceSlot;
     return true;

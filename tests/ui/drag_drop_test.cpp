@@ -250,12 +250,19 @@ TEST_F(DragDrop, TheOwnShopIsDroppedOnlyWhenTheServerClosesTheShopItOpened)
 // A box whose question has gone away with the trade or the shop closes; what is typed next is no answer to it.
 TEST_F(DragDrop, TheAmountBoxClosesWhenWhatItAsksAboutIsGone)
 {
-    Receive(Message(START_TRADE));
-    Drag(BagCell(0), In(CnltTradeLeft, {40, 200}));
-    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
-    Receive(Message(END_TRADE));
-    RunFrames(1);
-    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    constexpr int CLOSE_TRADE_AND_SHOPS = 320;
+    for (const int end : {END_TRADE, CLOSE_TRADE_AND_SHOPS})
+    {
+        SCOPED_TRACE(end);
+        Receive(Message(START_TRADE));
+        Drag(BagCell(0), In(CnltTradeLeft, {40, 200}));
+        ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+        Receive(Message(end));
+        RunFrames(1);
+        EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+        Enter("3");
+        EXPECT_EQ(g_aTradeOffer[0].count, 0);
+    }
 
     Enter("/sell");
     Drag(BagCell(1), In(CnltPersonalSell, {100, 100}));
