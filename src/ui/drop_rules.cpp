@@ -85,11 +85,18 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
         g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
 }
 
+// A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
+// amount box asked, the server may have filled the one that was empty at the drop.
+PanelSlot WhereToPut(PanelSlot to)
+{
+    return to.panel == CnltItem && to.slot == NO_SLOT ? PanelSlot{CnltItem, FirstEmptySlot(CnltItem)} : to;
+}
+
 // Only the trade lists and the shop's prices change here; for all else the server answers with new lists.
 void CarryOut(DragOp op, PanelSlot from, PanelSlot to, int amount)
 {
-    if (op == DRAG_OP_SEND_MOVE)
-        SendItemMove(from.panel, from.slot, to.panel, to.slot, amount);
+    if (const PanelSlot target = WhereToPut(to); op == DRAG_OP_SEND_MOVE && target.slot != NO_SLOT)
+        SendItemMove(from.panel, from.slot, target.panel, target.slot, amount);
     else if (op == DRAG_OP_TRADE_MOVE)
         MoveWithinTrade(from, to.panel, amount);
     else if (g_bOwnShop == OWN_SHOP_SETTING_UP)
@@ -112,7 +119,7 @@ void AskAmount(DragOp op, PanelSlot from, PanelSlot to)
 // Asks how many, unless there is no choice or Ctrl says all.
 void MoveStack(const InventorySlot& stack, PanelSlot from, PanelSlot to, DragOp op = DRAG_OP_SEND_MOVE)
 {
-    if (to.slot == NO_SLOT || to == from)
+    if (const PanelSlot target = WhereToPut(to); target.slot == NO_SLOT || target == from)
         return;
     const bool unequipsAmmunition =
         from == PanelSlot{CnltEQ, EQUIP_OFF_HAND} && to.panel == CnltItem && stack.type == ITEM_TYPE_AMMUNITION;
@@ -161,7 +168,7 @@ void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
     else if (route(CnltItem, CnltPersonalSell))
         PutUpForSale(from);
     else if (route(CnltItem, CnltItem) || route(CnltEQ, CnltItem))
-        MoveStack(stack, from, {CnltItem, to.slot != NO_SLOT ? to.slot : FirstEmptySlot(CnltItem)});
+        MoveStack(stack, from, {CnltItem, to.slot});
     else if (route(CnltItem, CnltNone) || route(CnltEQ, CnltNone) || route(CnltItem, CnltBank) ||
              route(CnltBank, CnltItem))
         MoveStack(stack, from, {to.panel, 0});
@@ -240,5 +247,5 @@ bool CanMakePendingMove()
         return CanChangeOffer();
     if (g_iDragOp == DRAG_OP_SHOP_PRICE)
         return g_bOwnShop == OWN_SHOP_SETTING_UP && g_aiOwnShopSlot[g_iMoveTargetSlot] == g_iMoveSourceSlot;
-    return true;
+    return WhereToPut({g_iMoveTargetPanel, g_iMoveTargetSlot}).slot != NO_SLOT;
 }

@@ -14,7 +14,8 @@ void CompleteDragDrop();
 void ForgetPendingMove();
 
 // False when no move waits, or when the one that waits can no longer be made: its item has left its slot, its bank has
-// closed, its trade has ended, or its shop is no longer being set up or has freed the row being priced.
+// closed, its trade has ended, its shop is no longer being set up or has freed the row being priced, or the bag has no
+// empty slot left for it.
 bool CanMakePendingMove();
 
 // The highest amount that the box takes: the highest price, or what the stack being moved holds now, which the server

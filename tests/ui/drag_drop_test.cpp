@@ -114,6 +114,35 @@ TEST_F(DragDrop, TheAmountBoxHoldsAMoveToWhatTheStackHoldsNow)
     EXPECT_EQ(g_aTradeInventory[0].count, 11);
 }
 
+// A stack dropped on an empty cell goes to the first empty slot, as it is when the amount is given: the server may have
+// filled the one that was empty at the drop.
+TEST_F(DragDrop, AStackDroppedOnAnEmptyCellGoesToASlotThatIsStillEmpty)
+{
+    OpenPanel(CnltItem);
+    Drag(BagCell(0), BagCell(13));
+    Receive(Inventory({{RED_POTION, 20},
+                       {APPLE, 1},
+                       {SWORD, 1},
+                       {RING, 1},
+                       {ARROWS, 50},
+                       {BOOTS, 2},
+                       {AMULET, 1},
+                       {HERB, 1},
+                       {BOMB, 3},
+                       {ORE, 4}}));
+    Enter("5");
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 0, CnltItem, 10, 5));
+
+    // None is left: the box has nothing more to ask.
+    Drag(BagCell(0), BagCell(13));
+    std::vector<Stack> full(INVENTORY_ROWS, {HERB, 1});
+    full[0] = {RED_POTION, 20};
+    Receive(Inventory(full));
+    RunFrames(1);
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
 TEST_F(DragDrop, TheAmountBoxConfirmsAndCancelsByItsButtons)
 {
     OpenPanel(CnltItem);
