@@ -302,6 +302,19 @@ TEST_F(DealingsPanels, AHeldSpinnerStopsWhenANewListComes)
     EXPECT_EQ(g_iShopTotal, 0);
 }
 
+// The goods of another player's shop are shown only while that shop is open; another's closing leaves them.
+TEST_F(DealingsPanels, AShopOnViewClosesWithItsSellersShop)
+{
+    constexpr int OTHER = 21;
+    Receive(Join({PlayerAppears({.id = OTHER, .name = "Ann", .effects = KEEPS_SHOP}), HasStatus(PLAYER, 0, KEEPS_SHOP),
+                  StallList(PLAYER, {{HERB, 9}})}));
+    ASSERT_TRUE(IsPanelOpen(CnltBuyPersonalSell));
+    Receive(HasStatus(OTHER, 0, 0));
+    EXPECT_TRUE(IsPanelOpen(CnltBuyPersonalSell));
+    Receive(HasStatus(PLAYER, 0, 0));
+    EXPECT_FALSE(IsPanelOpen(CnltBuyPersonalSell));
+}
+
 TEST_F(DealingsPanels, ATradeOffersPartOfAStackAndMoneyAndThenLocks)
 {
     Receive(Message(323));

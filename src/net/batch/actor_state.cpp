@@ -45,6 +45,11 @@ void SetEffects(Actor& actor, u16 effects)
         ClosePanel(CnltPersonalSell);
         g_bOwnShop = OWN_SHOP_NONE;
     }
+    else if (hadShop && actor.m_iId == g_iShopSellerId)
+    {
+        // Its goods are for sale no more.
+        ClosePanel(CnltBuyPersonalSell);
+    }
 }
 
 void Kill(Actor& actor)
