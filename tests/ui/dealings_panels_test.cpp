@@ -302,6 +302,22 @@ TEST_F(DealingsPanels, AHeldSpinnerStopsWhenANewListComes)
     EXPECT_EQ(g_iShopTotal, 0);
 }
 
+// A player prices goods at 1 to 99,999,999 money; goods of another player's shop at any other price are garbled, and
+// are neither shown nor bought.
+TEST_F(DealingsPanels, GoodsOfAPlayersShopAtAPriceNoPlayerCanSetAreNotOffered)
+{
+    constexpr Point PLUS{217, 37};
+    for (const int price : {-5, 100'000'000})
+    {
+        SCOPED_TRACE(price);
+        Receive(StallList(PLAYER, {{HERB, 6}}).U32(20, static_cast<u32>(price)).U16(14, 3));
+        EXPECT_EQ(g_aShopRow[0].m_wQuantity, 0);
+        EXPECT_EQ(g_iShopTotal, 0);
+        ClickOn(CnltBuyPersonalSell, PLUS);
+        EXPECT_EQ(g_aShopRow[0].m_wQuantity, 0);
+    }
+}
+
 // The goods of another player's shop are shown only while that shop is open; another's closing leaves them.
 TEST_F(DealingsPanels, AShopOnViewClosesWithItsSellersShop)
 {
