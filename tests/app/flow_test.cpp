@@ -496,6 +496,15 @@ TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)
     EXPECT_EQ(g_aiSkillLevel[4], 3);
 }
 
+TEST_F(Flow, AMapChangeBeforeTheLogoutsFrameDoesNotUndoIt)
+{
+    GoToWorld();
+    g_iClientScreen = SCREEN_LOGOUT;
+    Receive(sample::ChangeMap(sample::ZoneNumber(1)));
+    EXPECT_GE(RunUntilScreen(SCREEN_SERVER_RECONNECT), 0);
+    EXPECT_FALSE(g_bWorldEntered);
+}
+
 enum class WayOut
 {
     ServerHangsUp,

@@ -132,13 +132,15 @@ bool Desktop::WaitFor(const std::function<bool()>& condition, int limit)
     return false;
 }
 
-Process Desktop::Launch(std::vector<std::string> arguments)
+Process Desktop::Launch(std::vector<std::string> arguments, std::vector<std::string> environment)
 {
     arguments.insert(arguments.begin(), BUILD_FOLDER "/orvane");
     // The desktop's services stay out of the test: without a session bus SDL would start one of its own on this
     // display where the package for that is installed, and it would find whatever input method ran there last.
-    return Process(arguments, {"DISPLAY=" + m_displayName, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8",
-                               "XMODIFIERS=@im=none", "DBUS_SESSION_BUS_ADDRESS=disabled:", "IBUS_ADDRESS=disabled:"});
+    environment.insert(environment.begin(),
+                       {"DISPLAY=" + m_displayName, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8", "XMODIFIERS=@im=none",
+                        "DBUS_SESSION_BUS_ADDRESS=disabled:", "IBUS_ADDRESS=disabled:"});
+    return Process(arguments, environment);
 }
 
 std::optional<int> Desktop::WaitForExit(Process& process)

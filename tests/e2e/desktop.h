@@ -46,8 +46,8 @@ public:
     // False when time ran out.
     bool WaitFor(const std::function<bool()>& condition, int seconds = 90);
 
-    // Starts the client binary on this display.
-    Process Launch(std::vector<std::string> arguments = {"/patchover"});
+    // Starts the client binary on this display, with those entries, NAME=value, added to its environment.
+    Process Launch(std::vector<std::string> arguments = {"/patchover"}, std::vector<std::string> environment = {});
 
     // The exit status, or nothing when time ran out.
     std::optional<int> WaitForExit(Process& process);

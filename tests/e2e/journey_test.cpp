@@ -90,6 +90,56 @@ TEST_F(Journey, FromTheLogoThroughBothZonesToTheQuit)
     EXPECT_NE(ReadText(folder.SettingsFile()).find("\\青雲山\\Aldric]"), std::string::npos);
 }
 
+TEST_F(Journey, TheMusicAndTheSoundSwitchesHoldFromScreenToScreen)
+{
+    const auto say = [&](std::string_view line)
+    {
+        desktop.Type(line);
+        desktop.Press("Return");
+    };
+    // A click with the music off is an effect heard alone.
+    const auto clickIsHeard = [&]
+    {
+        const size_t before = SoundPlayed();
+        desktop.Press("ctrl+i");
+        return LoudnessSince(before, 1) > 0;
+    };
+
+    CaptureSound();
+    StartAtLogin();
+    AwaitMusic();
+    LogIn();
+    StartCharacter();
+    AwaitMusic();
+
+    say("/music");
+    AwaitQuiet();
+    EXPECT_TRUE(clickIsHeard());
+    say("/sound");
+    EXPECT_FALSE(clickIsHeard());
+    say("/sound");
+    EXPECT_TRUE(clickIsHeard());
+
+    // Switched off in the world, the music stays off on the character screen and in the world again.
+    desktop.Click({743, 565});
+    See(GAME_MENU);
+    Await(
+        [&]
+        {
+            desktop.Click({324 + 75, 210 + 40});
+            return server.CurrentVisit() == nullptr;
+        });
+    See(CHARACTER_LIST_TITLE);
+    EXPECT_EQ(LoudnessSince(SoundPlayed(), 1.5), 0);
+    StartCharacter();
+    EXPECT_EQ(LoudnessSince(SoundPlayed(), 1.5), 0);
+    say("/music");
+    AwaitMusic();
+
+    desktop.Press("F12");
+    ExpectCleanEnd();
+}
+
 TEST_F(Journey, AMonsterIsFoughtAndWhatItDropsPickedUp)
 {
     StartInWorld();

@@ -6,12 +6,12 @@
 #include "support/png.h"
 
 #include <cstring>
+#include <fstream>
 
 namespace
 {
 
 constexpr Sight SERVER_LIST_TITLE{"LoginDialog", {262, 166}, {164, 38}, {317, 360}};
-constexpr Sight CHARACTER_LIST_TITLE{"LoginDialog", {2 + 120, 681 + 10}, {180, 25}, {189 + 120, 144 + 10}};
 constexpr Sight MAIN_BAR_BUTTON = Interface({2 + 214, 164 + 87}, {30, 24}, {695, 553});
 
 bool IsNear(u32 a, u32 b)
@@ -31,7 +31,7 @@ PlayTest::PlayTest()
 
 void PlayTest::StartAtLogin()
 {
-    m_client.reset(new Process(desktop.Launch()));
+    m_client.reset(new Process(desktop.Launch({"/patchover"}, m_clientEnvironment)));
     Await([&] { return desktop.FindWindow(); });
     AwaitLoginDialog();
 }
@@ -104,6 +104,58 @@ void PlayTest::ExpectCleanEnd()
 {
     EXPECT_EQ(desktop.WaitForExit(*m_client), 0) << m_client->Output();
     EXPECT_EQ(folder.LoggedLines(), std::vector<std::string>{"The client has ended."});
+}
+
+namespace
+{
+constexpr const char* SOUND_FILE = "sound.raw";
+constexpr size_t BYTES_PER_SECOND = 44100 * 2 * 2; // the mixer's rate, two channels of 16 bits
+constexpr size_t HALF_SECOND = BYTES_PER_SECOND / 2;
+} // namespace
+
+void PlayTest::CaptureSound()
+{
+    m_clientEnvironment = {"SDL_AUDIODRIVER=disk", std::string("SDL_DISKAUDIOFILE=") + SOUND_FILE};
+}
+
+size_t PlayTest::SoundPlayed() const
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(SOUND_FILE, error);
+    return error ? 0 : size / 4 * 4;
+}
+
+double PlayTest::Loudness(size_t from, size_t to) const
+{
+    std::ifstream file(SOUND_FILE, std::ios::binary);
+    std::vector<i16> samples((to - from) / 2);
+    file.seekg(static_cast<std::streamoff>(from));
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(2 * samples.size()));
+    const auto loud = std::ranges::count_if(samples, [](i16 sample) { return std::abs(sample) > 100; });
+    return samples.empty() ? 0 : double(loud) / double(samples.size());
+}
+
+double PlayTest::LoudnessOfLastHalfSecond() const
+{
+    const size_t played = SoundPlayed();
+    return played >= HALF_SECOND ? Loudness(played - HALF_SECOND, played) : -1;
+}
+
+void PlayTest::AwaitMusic(Here here)
+{
+    Await([&] { return LoudnessOfLastHalfSecond() > 0.5; }, here);
+}
+
+void PlayTest::AwaitQuiet(Here here)
+{
+    Await([&] { return LoudnessOfLastHalfSecond() == 0; }, here);
+}
+
+double PlayTest::LoudnessSince(size_t played, double seconds, Here here)
+{
+    const size_t until = played + static_cast<size_t>(seconds * BYTES_PER_SECOND) / 4 * 4;
+    Await([&] { return SoundPlayed() >= until; }, here);
+    return Loudness(played, until);
 }
 
 void PlayTest::Await(const std::function<bool()>& condition, Here here)

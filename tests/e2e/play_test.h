@@ -27,6 +27,7 @@ struct Sight
 constexpr Sight LOG_IN_BUTTON{"LoginDialog", {118, 140}, {55, 21}, {387, 498}};
 constexpr Sight MESSAGE_OK_BUTTON{"LoginDialog", {368, 140}, {54, 21}, {452, 504}};
 constexpr Sight WAIT_CANCEL_BUTTON{"LoginDialog", {262, 207}, {54, 21}, {452, 504}};
+constexpr Sight CHARACTER_LIST_TITLE{"LoginDialog", {2 + 120, 681 + 10}, {180, 25}, {189 + 120, 144 + 10}};
 
 // The cursors, measured from the mouse.
 constexpr Sight ARROW{"Mouse", {128, 0}, {32, 32}, {0, 0}};
@@ -68,6 +69,18 @@ protected:
     // After F12 or the like: the client ends with status 0, and has logged nothing but that.
     void ExpectCleanEnd();
 
+    // Before the start: the client's mixer then writes what it plays into a file, at the pace of a sound card.
+    void CaptureSound();
+
+    // Music keeps the last half second that the client has played loud; quiet is not one loud sample in it.
+    void AwaitMusic(Here here = Here::current());
+    void AwaitQuiet(Here here = Here::current());
+
+    // How much the client has played so far; then, once it has played that many seconds more, the share of loud
+    // samples, 0 to 1, in them.
+    size_t SoundPlayed() const;
+    double LoudnessSince(size_t played, double seconds, Here here = Here::current());
+
     void Await(const std::function<bool()>& condition, Here here = Here::current());
 
     // Rests the mouse on the chat area. Once the cursor shows there, so does the effect of all earlier input.
@@ -93,7 +106,12 @@ protected:
 private:
     void AwaitCameraAtRest();
 
+    // The share of loud samples, 0 to 1, in what the client played between those two places of the file.
+    double Loudness(size_t from, size_t to) const;
+    double LoudnessOfLastHalfSecond() const; // -1 before the first half second
+
     std::unique_ptr<Process> m_client;
+    std::vector<std::string> m_clientEnvironment;
     Point m_restingPlace{200, 510};
     std::map<std::string_view, std::pair<int, std::vector<u32>>> m_textures;
 };

@@ -611,6 +611,29 @@ TEST_F(DealingsPanels, ADialogWithAnUnknownTextOrNoKnownChoiceClosesItself)
     }
 }
 
+TEST_F(DealingsPanels, EachInvitationNamesItsOwnInviter)
+{
+    // The letters of the first line, where the inviter is named, whatever the world shows through the panel.
+    const auto firstLine = [&](PanelId panel)
+    {
+        std::vector<u32> picture(PICTURE_WIDTH * PICTURE_HEIGHT);
+        DrawAloneInto(picture, panel, {});
+        std::vector<bool> letters;
+        for (int y = 20; y < 33; ++y)
+            for (int x = 23; x < 220; ++x)
+                letters.push_back((picture[y * PICTURE_WIDTH + x] & 0xFF) > 200);
+        return letters;
+    };
+    Receive(Invites(TO_PARTY, "Ann"));
+    const std::vector<bool> annsParty = firstLine(CnltInviteParty);
+    Receive(Invites(TO_BATTLE, "Bryn"));
+    const std::vector<bool> brynsBattle = firstLine(CnltInvitePtBattle);
+    EXPECT_TRUE(firstLine(CnltInviteParty) == annsParty);
+
+    Receive(Invites(TO_PARTY, "Cato"));
+    EXPECT_TRUE(firstLine(CnltInvitePtBattle) == brynsBattle);
+}
+
 class LeavingByTheMenu : public DealingsPanels, public testing::WithParamInterface<int>
 {
 };

@@ -245,6 +245,9 @@ bool OnChangeMap(ByteReader& body)
     const u32 zone = body.U32();
     if (!body.Ok() || zone >= ZONE_NUMBER_COUNT)
         return false;
+    // A logout or a quit that the player has asked for goes ahead: the next zone is no longer theirs to enter.
+    if (g_iClientScreen != SCREEN_IN_WORLD && g_iClientPhase != PHASE_ENTER_WORLD)
+        return true;
 
     RenderWorldFrame();
     g_pScreenFade->Capture();
