@@ -85,7 +85,7 @@ void SubmitLogin()
 {
     g_szAccount = GetTextInput(TEXT_INPUT_ACCOUNT);
     g_szPassword = GetTextInput(TEXT_INPUT_PASSWORD);
-    SaveLoginId();
+    SaveSubmittedLogin();
     if (!ConnectLoginServer())
         return FailLogin(TEXT_CANNOT_CONNECT);
 
