@@ -195,4 +195,11 @@ TEST_F(WorldKeys, ARecalledRowTypedOverGoesBehindTheLineSent)
     EXPECT_EQ(g_aszWhisperName[1].View(), "Ann");
     EXPECT_EQ(g_aszWhisperName[2].View(), "Dan");
     EXPECT_EQ(g_aszWhisperName[3].View(), "Bob");
+
+    // An empty row that the walk came to was recalled as nothing, and stays behind the names.
+    for (int i = 0; i < 5; ++i)
+        Press(Key::Up);
+    ASSERT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+    Press(Key::Enter);
+    EXPECT_EQ(g_aszWhisperName[0].View(), "Cat");
 }
