@@ -1,5 +1,6 @@
 #include "app/config.h"
 
+#include "app/input/text_input.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/items.h"
@@ -29,6 +30,8 @@ constexpr int MAX_PORT = 0xFFFF;
 
 // What the player wants, whatever low-performance mode has made of it.
 bool g_particlesChosen = true;
+
+bool g_bLoginSubmitted = false;
 
 Profile OpenServerProfile()
 {
@@ -112,6 +115,13 @@ ShortCutSlot ReadShortCut(const RegistryKey& key, int number)
             .m_iLevel = read("Level", 0, MAX_SKILL_LEVEL)};
 }
 
+void SaveLoginId()
+{
+    RegistryKey key = OpenGameKey();
+    key.WriteRegistryString("User", g_szAccount);
+    key.Save();
+}
+
 void WriteShortCut(RegistryKey& key, int number, const ShortCutSlot& slot)
 {
     key.WriteRegistryDword(ShortCutValue(number, "Class"), slot.m_iClass);
@@ -131,6 +141,7 @@ bool LoadConfiguration()
         return false;
     }
     g_szCaption = MessageText(TEXT_CAPTION);
+    g_bLoginSubmitted = false;
     g_bEnableSound = g_bEnableMusic = g_bSoundDevice = g_bMusicDevice = true;
     LoadOptions();
     return true;
@@ -172,7 +183,9 @@ void LoadLoginSettings()
 
 void SaveLoginSettings()
 {
-    if (g_szAccount.Empty())
+    if (g_bLoginSubmitted)
+        g_szAccount = GetTextInput(TEXT_INPUT_ACCOUNT);
+    else if (g_szAccount.Empty())
         return;
 
     RegistryKey key = OpenGameKey();
@@ -187,9 +200,11 @@ void SaveLoginSettings()
     key.Save();
 }
 
-void SaveLoginId()
+void SaveSubmittedLogin()
 {
+    g_bLoginSubmitted = true;
     RegistryKey key = OpenGameKey();
+    key.WriteRegistryDword("KeepLoginID", g_bKeepLoginId);
     key.WriteRegistryString("User", g_szAccount);
     key.Save();
 }

@@ -48,11 +48,13 @@ void SetParticlesByChoice(bool enabled);
 
 void LoadLoginSettings();
 
-// Does nothing before a login ID has been entered.
+// At the exit. Does nothing in a run in which no login was submitted and no login ID is remembered; once a login has
+// been submitted, the login ID saved is what the account field holds, which the dialog empties of one not to keep.
 void SaveLoginSettings();
 
-// Stores g_szAccount as the login ID to remember.
-void SaveLoginId();
+// At each login submit: stores g_szAccount as the login ID, and whether to remember it, so that a run that ends
+// without its exit brings back no ID that the player asked not to keep.
+void SaveSubmittedLogin();
 
 // The whisper names, short-cuts and skill levels of the chosen character on the chosen server.
 void LoadCharacterSettings();

@@ -91,10 +91,14 @@ bool FindSameCaptionWindow()
     return WindowTitleExists(g_szCaption);
 }
 
+// Before anything is written: the error log, the settings and the patcher's files are the running client's.
+bool IsOnlyInstance()
+{
+    return !FindSameCaptionWindow() || Show(TEXT_ALREADY_RUNNING, MessageBoxIcon::None);
+}
+
 bool CreateMainWindow()
 {
-    if (FindSameCaptionWindow())
-        return Show(TEXT_ALREADY_RUNNING, MessageBoxIcon::None);
     if (!StartWindowSystem(g_bFullScreen))
         return ShowAndLog(TEXT_NO_WINDOW_SYSTEM, MessageBoxIcon::None);
     if (!OpenMainWindow(g_szCaption))
@@ -227,7 +231,7 @@ bool StartDevice()
 
 bool StartClient(std::string_view commandLine)
 {
-    if (!LoadConfiguration() || !AcceptCommandLine(commandLine))
+    if (!LoadConfiguration() || !AcceptCommandLine(commandLine) || !IsOnlyInstance())
         return false;
 
     ResetErrorLog(Format("%s\\Error.Log", g_szBaseDir));

@@ -44,12 +44,14 @@ void OnKeyboardMessage(const WindowMessage& message)
         if (g_iClientScreen >= SCREEN_LOGIN && !g_bCtrlDown)
             OnCharInput(message.character);
     }
+    else if (message.type == MessageType::KeyUp)
+    {
+        // Even during a composition: a modifier or latch left set would outlast it.
+        OnKeyUp(message.key);
+    }
     else if (!IsImeCapturingKeys())
     {
-        if (message.type == MessageType::KeyDown)
-            OnKeyDown(message.key);
-        else
-            OnKeyUp(message.key);
+        OnKeyDown(message.key);
     }
 }
 

@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdarg>
 
 namespace
 {
@@ -55,6 +58,39 @@ std::vector<u8> ConvertForOutput(const PcmFormat& format, std::span<const u8> sa
     return {work.begin(), work.begin() + conversion.len_cvt};
 }
 
+// The error handler of the sound library that SDL uses on Linux, which otherwise writes each failed step of finding a
+// device to the terminal. A missing device is the caller's to report, once.
+using SoundLibraryErrorHandler = void (*)(const char*, int, const char*, int, const char*, va_list);
+using SetSoundLibraryErrorHandler = SoundLibraryErrorHandler (*)(SoundLibraryErrorHandler);
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, va_list) {}
+
+// Quiets the library on this thread, for as long as the object lives. The library stays loaded, so that SDL finds
+// the same one.
+class QuietSoundLibrary
+{
+public:
+    QuietSoundLibrary()
+    {
+        static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+        if (library)
+            m_set = reinterpret_cast<SetSoundLibraryErrorHandler>(dlsym(library, "snd_lib_error_set_local"));
+        if (m_set)
+            m_previous = m_set(IgnoreSoundLibraryError);
+    }
+    ~QuietSoundLibrary()
+    {
+        if (m_set)
+            m_set(m_previous);
+    }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+private:
+    SetSoundLibraryErrorHandler m_set = nullptr;
+    SoundLibraryErrorHandler m_previous = nullptr;
+};
+
 // Runs on the mixer's thread.
 void PostMusicEnded()
 {
@@ -85,6 +121,7 @@ std::shared_ptr<AudioOutput> AudioOutput::Open()
     if (auto output = shared.lock())
         return output;
 
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, OUTPUT_BUFFER_FRAMES, nullptr, 0) != 0)

@@ -184,6 +184,20 @@ TEST_F(FrontEnd, TheServerListArrowKeysKeepTheChoiceInView)
     EXPECT_EQ(view(), std::tuple(MAX_SERVER_RECORDS - 1, MAX_SERVER_RECORDS - SERVER_LIST_ROWS, 62));
 }
 
+// Below the first rows, the remembered server is where the list opens, so that OK never joins one out of view.
+TEST_F(FrontEnd, TheServerListOpensAtTheRememberedServer)
+{
+    folder.SetOption("ServerNumber", 7);
+    GoToServerList();
+    EXPECT_EQ(std::tuple(g_iServerNumber, g_iServerListFirstRow, g_iServerListThumbOffset), std::tuple(7, 2, 62));
+    Look("server_list_remembered");
+
+    Press(Key::Up);
+    Click({476, 514});
+    GoToServerList();
+    EXPECT_EQ(std::tuple(g_iServerNumber, g_iServerListFirstRow, g_iServerListThumbOffset), std::tuple(6, 1, 31));
+}
+
 // The table of servers still holds those of an earlier, longer list below the listed ones.
 TEST_F(FrontEnd, AClickOnAnEmptyRowOfTheServerListChoosesNoServer)
 {

@@ -165,3 +165,41 @@ TEST_F(WorldKeys, TheArrowsRecallEarlierLinesAndEnterPromotesTheRecalledRow)
     EXPECT_EQ(g_aszWhisperName[0].View(), "Ann");
     EXPECT_EQ(g_aszChatHistory[0].View(), "/Ann hello");
 }
+
+// Enter brings the recalled row to the front, then the line sent; a row that moved meanwhile is found by its text.
+TEST_F(WorldKeys, ARecalledRowTypedOverGoesBehindTheLineSent)
+{
+    for (const char* line : {"/Ann hello", "/Bob hi", "three"})
+    {
+        Type(line);
+        Press(Key::Enter);
+    }
+    PressWithCtrl(Key::Up);
+    PressWithCtrl(Key::Up);
+    ASSERT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Bob hi");
+    Type(" there");
+    Press(Key::Enter);
+    EXPECT_EQ(g_aszChatHistory[0].View(), "/Bob hi there");
+    EXPECT_EQ(g_aszChatHistory[1].View(), "/Bob hi");
+    EXPECT_EQ(g_aszChatHistory[2].View(), "three");
+
+    Press(Key::Up);
+    Press(Key::Up);
+    ASSERT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Ann ");
+    Receive(sample::Chat(1, 0, "psst", "Dan"));
+    for (int i = 0; i < 4; ++i)
+        Press(Key::Backspace);
+    Type("Cat hey");
+    Press(Key::Enter);
+    EXPECT_EQ(g_aszWhisperName[0].View(), "Cat");
+    EXPECT_EQ(g_aszWhisperName[1].View(), "Ann");
+    EXPECT_EQ(g_aszWhisperName[2].View(), "Dan");
+    EXPECT_EQ(g_aszWhisperName[3].View(), "Bob");
+
+    // An empty row that the walk came to was recalled as nothing, and stays behind the names.
+    for (int i = 0; i < 5; ++i)
+        Press(Key::Up);
+    ASSERT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+    Press(Key::Enter);
+    EXPECT_EQ(g_aszWhisperName[0].View(), "Cat");
+}

@@ -214,3 +214,24 @@ TEST_F(WindowProc, ACompositionOrItsCandidatesHoldBackTheKeyBindings)
     Post({.type = MessageType::ImeCloseCandidates});
     EXPECT_TRUE(tabActs());
 }
+
+// A key let go while the input method composes is let go for the client too: Ctrl held on would drop every typed
+// character, and a latch left set would refuse the key's next press.
+TEST_F(WindowProc, AKeyLetGoDuringACompositionIsLetGo)
+{
+    const auto screenshots = [] { return std::distance(std::filesystem::directory_iterator("Cap"), {}); };
+    folder.SetOption("FullScreen", 1);
+    GoToLogin();
+    for (const Key key : {Key::Control, Key::F11})
+        Post({.type = MessageType::KeyDown, .key = key});
+    Post({.type = MessageType::ImeStartComposition});
+    Post({.type = MessageType::ImeComposition, .ime = {.text = sample::Big5("ㄓㄨㄥ"), .cursor = 6}});
+    for (const Key key : {Key::Control, Key::F11})
+        Post({.type = MessageType::KeyUp, .key = key});
+    Post({.type = MessageType::ImeEndComposition});
+
+    Type("a");
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_ACCOUNT), "a");
+    Press(Key::F11);
+    EXPECT_EQ(screenshots(), 2);
+}

@@ -1,4 +1,5 @@
 #include "e2e/play_test.h"
+#include "support/png.h"
 
 using namespace sample;
 
@@ -53,6 +54,36 @@ TEST_F(Journey, AServerThatFallsSilentIsGivenUp)
     Await([&] { return server.Client() != nullptr; });
     See(MESSAGE_OK_BUTTON);
     Await([&] { return server.Client() == nullptr; });
+}
+
+TEST_F(Journey, TheServerListOpensAtTheRememberedServerAndOkJoinsIt)
+{
+    constexpr int LAST_VISIBLE_ROW = 5;
+    // The chosen server's name is the only yellow text of the list.
+    const auto isChosen = [&](int row)
+    {
+        const std::vector<u32> picture = desktop.Picture();
+        int yellow = 0;
+        for (int y = 403 + 16 * row; y < 415 + 16 * row; ++y)
+            for (int x = 322; x < 480; ++x)
+            {
+                const u32 pixel = picture[y * PICTURE_WIDTH + x];
+                yellow += (pixel >> 16) > 225 && (pixel >> 8 & 255) > 225 && (pixel & 255) < 120;
+            }
+        return yellow > 20;
+    };
+    folder.SetOption("ServerNumber", 7);
+    StartAtLogin();
+    SubmitLogin();
+    Await([&] { return isChosen(LAST_VISIBLE_ROW); });
+    WritePng("server-list-remembered", desktop.Picture());
+    EXPECT_FALSE(isChosen(0));
+
+    desktop.Press("Return");
+    StartCharacter();
+    desktop.Press("F12");
+    ExpectCleanEnd();
+    EXPECT_NE(ReadText(folder.SettingsFile()).find("ServerNumber=7"), std::string::npos);
 }
 
 TEST_F(Journey, FromTheLogoThroughBothZonesToTheQuit)

@@ -103,13 +103,17 @@ TEST_F(Startup, OpensItsWindowOnceAndEndsCleanlyOnClose)
     ASSERT_TRUE(WaitForPicture()) << client.Output();
     EXPECT_EQ(desktop.WindowSize(), PICTURE_SIZE);
 
+    // The log is the running client's.
+    const std::string log = ReadText("Error.Log");
     Process second = desktop.Launch();
     EXPECT_EQ(desktop.DismissBoxAndWaitForExit(second), 1);
     EXPECT_TRUE(Contains(second.Output(), Text(3)));
+    EXPECT_EQ(ReadText("Error.Log"), log);
 
     desktop.CloseWindow();
     EXPECT_EQ(desktop.WaitForExit(client), 0) << client.Output();
-    EXPECT_EQ(folder.LoggedLines(), (std::vector{Text(9), Text(2)}));
+    ASSERT_FALSE(folder.LoggedLines().empty());
+    EXPECT_EQ(folder.LoggedLines().back(), Text(2));
 }
 
 TEST_F(Startup, ReplacesThePatcherOnceItsWindowHasGoneAndEndsCleanlyOnASignal)

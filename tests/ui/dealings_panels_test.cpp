@@ -491,6 +491,29 @@ TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
     EXPECT_FALSE(IsPanelOpen(CnltPartyInfo)) << "the party tab closes with the party";
 }
 
+// The buttons act on the selected row, so a list that a new one moves back to its top still shows it.
+TEST_F(DealingsPanels, ANewListStillShowsTheSelectedRow)
+{
+    constexpr Point DOWN_ARROW{186, 310};
+    std::vector<std::string> names;
+    for (int i = 0; i < 21; ++i)
+        names.push_back("Member" + std::to_string(i));
+    std::vector<Figure> members;
+    for (int i = 0; i < 20; ++i)
+        members.push_back({.id = 100 + i, .name = names[i]});
+
+    Receive(GuildList(server.characters[0], members, "Lanterns"));
+    OpenPanel(CnltGuildInfo);
+    for (int i = 0; i < 5; ++i)
+        ClickOn(CnltGuildInfo, DOWN_ARROW);
+    ClickOn(CnltGuildInfo, {100, 59 + 12 * 17 + 5});
+    ASSERT_EQ(g_Guild.members[g_iSelectedGuildMember].name.View(), "Member16");
+
+    members.push_back({.id = 120, .name = names[20]});
+    Receive(GuildList(server.characters[0], members, "Lanterns"));
+    EXPECT_EQ(g_aPanelState[CnltGuildInfo].m_iFirstRow, 3);
+}
+
 // A new list keeps the selection with the one who was selected, or drops it when they have gone: a kick or a removal
 // never reaches whoever the new list put on the selected row.
 TEST_F(DealingsPanels, ASelectionStaysWithTheOneSelectedWhenANewListComes)

@@ -5,6 +5,7 @@
 #include "app/front_end/dialog.h"
 #include "app/front_end/login_dialog.h"
 #include "app/front_end/screens.h"
+#include "app/front_end/server_list.h"
 #include "app/input/text_input.h"
 #include "common/format.h"
 #include "common/lookup.h"
@@ -85,7 +86,7 @@ void SubmitLogin()
 {
     g_szAccount = GetTextInput(TEXT_INPUT_ACCOUNT);
     g_szPassword = GetTextInput(TEXT_INPUT_PASSWORD);
-    SaveLoginId();
+    SaveSubmittedLogin();
     if (!ConnectLoginServer())
         return FailLogin(TEXT_CANNOT_CONNECT);
 
@@ -100,6 +101,7 @@ void OpenServerList()
         return FailLogin(TEXT_NO_SERVERS);
     if (g_iServerNumber < 0 || g_iServerNumber >= g_nServerRecords)
         g_iServerNumber = 0;
+    ScrollServerListTo(g_iServerNumber);
     g_iClientScreen = SCREEN_SERVER_LIST;
 }
 

@@ -36,6 +36,11 @@ std::array<bool, 256> g_abyKeyLatch{};
 int g_iChatHistoryIndex = NO_ROW;
 int g_iWhisperNameIndex = NO_ROW;
 
+// What the recall brought back. Enter finds its row by these, for a whisper received or a line sent since then moves
+// the rows.
+decltype(g_aszChatHistory)::value_type g_recalledLine;
+decltype(g_aszWhisperName)::value_type g_recalledName;
+
 // True once per press, however often the held key repeats.
 bool Latch(Key key)
 {
@@ -50,15 +55,23 @@ int StepRow(int row, int step, int rows)
     return row > 0 ? row - 1 : std::max(rows - 1, 0);
 }
 
+template <typename List>
+int RowHolding(const List& list, std::string_view text)
+{
+    const auto row = std::ranges::find_if(list, [&](const auto& held) { return held == text; });
+    return text.empty() || row == list.end() ? NO_ROW : static_cast<int>(row - list.begin());
+}
+
+// Before the line is sent, so that the line sent goes in front of the recalled row.
 void SendChatLine()
 {
+    PromoteWhisperName(RowHolding(g_aszWhisperName, g_recalledName));
+    PromoteChatHistory(RowHolding(g_aszChatHistory, g_recalledLine));
+    ResetChatRecall();
     const TextInputText line = GetTextInput(TEXT_INPUT_CHAT);
     if (!line.Empty())
         SubmitChatLine(line);
     ClearTextInput(g_iActiveTextInput);
-    PromoteWhisperName(g_iWhisperNameIndex);
-    PromoteChatHistory(g_iChatHistoryIndex);
-    ResetChatRecall();
 }
 
 // An earlier line with Ctrl, else a whisper name. The step is 1 toward older rows.
@@ -71,16 +84,21 @@ void RecallIntoChatLine(int step)
     if (g_bCtrlDown)
     {
         g_iChatHistoryIndex = StepRow(g_iChatHistoryIndex, step, std::ssize(g_aszChatHistory));
-        text = g_aszChatHistory[g_iChatHistoryIndex];
+        g_recalledLine = g_aszChatHistory[g_iChatHistoryIndex];
+        text = g_recalledLine;
     }
     else
     {
         g_iWhisperNameIndex = StepRow(g_iWhisperNameIndex, step, std::ssize(g_aszWhisperName));
-        if (const std::string_view name = g_aszWhisperName[g_iWhisperNameIndex]; !name.empty())
-            text = Format("/%s ", name);
+        g_recalledName = g_aszWhisperName[g_iWhisperNameIndex];
+        if (!g_recalledName.Empty())
+            text = Format("/%s ", g_recalledName);
     }
     if (text.Empty())
+    {
         g_iChatHistoryIndex = NO_ROW;
+        g_recalledLine.Clear();
+    }
     SetTextInput(TEXT_INPUT_CHAT, text);
 }
 
@@ -246,4 +264,6 @@ void ResetModifierKeys()
 void ResetChatRecall()
 {
     g_iChatHistoryIndex = g_iWhisperNameIndex = NO_ROW;
+    g_recalledLine.Clear();
+    g_recalledName.Clear();
 }

@@ -35,18 +35,21 @@ int MemberList::Click(const PanelClick& click, int count) const
     return row && FirstShown() + *row < count ? FirstShown() + *row : -1;
 }
 
-void MemberList::ResetScroll(int count) const
+void MemberList::ResetScroll(int count, int selected) const
 {
-    g_aPanelState[panel].ResetScroll(count, rows.Count());
+    PanelState& state = g_aPanelState[panel];
+    state.ResetScroll(count, rows.Count());
+    if (selected >= rows.Count() && selected < count)
+        state.ScrollToRow(selected - rows.Count() + 1);
 }
 
 void MemberList::FitScroll(int count, int& fittedCount, int& selected) const
 {
-    if (count != fittedCount || count == 0)
-        ResetScroll(count);
-    fittedCount = count;
     if (selected >= count)
         selected = -1;
+    if (count != fittedCount || count == 0)
+        ResetScroll(count, selected);
+    fittedCount = count;
 }
 
 FixedText<32> MemberLabel(std::string_view name, int level, int job)

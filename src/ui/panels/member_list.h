@@ -26,9 +26,10 @@ struct MemberList
     // Works the scroll bar, or returns the entry that was hit.
     int Click(const PanelClick& click, int count) const;
 
-    void ResetScroll(int count) const;
+    // Back to the top, or as little below it as shows the selected entry, which the buttons act on.
+    void ResetScroll(int count, int selected) const;
 
-    // Back to the top when the count is not the one last fitted; a selection beyond the end is dropped.
+    // Reset when the count is not the one last fitted; a selection beyond the end is dropped.
     void FitScroll(int count, int& fittedCount, int& selected) const;
 };
 

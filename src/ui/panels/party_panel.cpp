@@ -177,9 +177,9 @@ void ClickParty(const PanelClick& click)
 
 void ResetFriendScroll()
 {
-    LIST.ResetScroll(g_nFriends);
     if (g_nFriends == 0)
         g_iSelectedFriend = -1;
+    LIST.ResetScroll(g_nFriends, g_iSelectedFriend);
 }
 
 void FitPartyScroll()
@@ -191,9 +191,9 @@ void ShowPartyTab()
 {
     g_bFriendListMode = false;
     const bool listed = HasPartyMembers();
-    LIST.ResetScroll(listed ? g_Party.memberCount : 0);
     if (!listed)
         g_iSelectedPartyMember = -1;
+    LIST.ResetScroll(listed ? g_Party.memberCount : 0, g_iSelectedPartyMember);
 }
 
 void DrawPartyInfoPanel(bool dimmed)
