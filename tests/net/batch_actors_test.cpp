@@ -7,6 +7,7 @@
 #include "support/client_test.h"
 #include "ui/panel_manager.h"
 #include "ui/panels/player_info.h"
+#include "ui/targeting.h"
 #include "world/actors/animation.h"
 #include "world/actors/sprite_sets.h"
 #include "world/effects/projectiles.h"
@@ -141,6 +142,23 @@ TEST_F(ActorMessages, ACastStartsOnlyWithTimeLeftAndEndsByCancelOrResult)
     Receive(SkillResult(PLAYER, 42, 1, here, 6, {}));
     EXPECT_EQ(Player().m_iAction, ACTION_SKILL);
     EXPECT_EQ(Player().m_fCastElapsed, 0);
+}
+
+// More targets than can be shown still end the cast: the caster would otherwise stand in its pose for good, and the
+// own character could neither click nor use a skill until the next map.
+TEST_F(ActorMessages, ASkillResultEndsTheCastWhateverItsNumberOfTargets)
+{
+    for (const int targets : {0, 24, 25, 255})
+    {
+        SCOPED_TRACE(targets);
+        Receive(BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, 20));
+        ASSERT_FALSE(CanOwnActorAct());
+        Receive(Join({SkillResult(OWN_ID, 42, 1, here, 6, std::vector<Hit>(targets, {MONSTER, 1})), Money(targets)}));
+        EXPECT_EQ(g_iMoney, targets);
+        EXPECT_EQ(OwnActor()->m_iAction, ACTION_SKILL);
+        EXPECT_EQ(OwnActor()->m_fCastTotal, 0);
+        EXPECT_GT(RunUntil(CanOwnActorAct), 0);
+    }
 }
 
 // Below 0 on the wire, or beyond every skill's, a shot's level would scale its bursts without end.
