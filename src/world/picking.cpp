@@ -211,7 +211,7 @@ void PickUnderCursor()
     ClearPick();
     // A cast or a skill of the own actor only holds the aim up; it is the player's to end, or a death's.
     const Actor* own = OwnActor();
-    if (g_bDragging || !own || own->m_iAction == ACTION_DIE)
+    if (g_bDragging || !own || own->m_bDead || own->m_iAction == ACTION_DIE)
         return EndTargeting();
     if (!CanOwnActorAct())
         return;

@@ -119,6 +119,28 @@ TEST_F(WorldClicks, DoNothingDuringADialogueOrWhileDead)
     }
 }
 
+// The own death may come before the blow that shows it: from that message on, the dead neither walk, attack nor talk,
+// and no skill or item begins or goes on waiting for its target.
+TEST_F(WorldClicks, TheDeadDoNothingWhileTheirLastBlowIsOnItsWay)
+{
+    AssignShortCutSlot(0, SHORT_CUT_SKILL, HEAL);
+    BeginSkillUse(FIRE_BOLT, 1);
+    Receive(Join({Attacks(MONSTER, {OWN_ID, 50}), Dies(OWN_ID)}));
+    ClosePanel(CnltGameOption);
+    ASSERT_NE(OwnActor()->m_iAction, ACTION_DIE);
+
+    EXPECT_EQ(ClickOn(MONSTER), Requests{});
+    EXPECT_FALSE(g_bTargeting);
+    for (const auto place : {OnScreen(MONSTER), OnScreen(NPC), OPEN_GROUND})
+        EXPECT_EQ(ClickOn(place), Requests{});
+    EXPECT_FALSE(BeginSkillUse(FIRE_BOLT, 1));
+    EXPECT_FALSE(BeginItemTargeting(8));
+    Press(Key::F1);
+    EXPECT_FALSE(g_bTargeting);
+    EXPECT_EQ(SentRequests(), Requests{});
+    EXPECT_NE(OwnActor()->m_iAction, ACTION_DIE) << "the blow has not landed yet";
+}
+
 TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
 {
     BeginSkillUse(FIRE_BOLT, 1);
