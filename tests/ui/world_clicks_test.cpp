@@ -5,6 +5,7 @@
 #include "interface_test.h"
 #include "render/camera.h"
 #include "sample/content/npc_texts.h"
+#include "sample/server/visit.h"
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
@@ -357,6 +358,58 @@ TEST_F(WorldClicks, APanelThatOpensOrMovesUnderAStillCursorTakesItsClick)
         Post({.type = MessageType::LeftDown, .pos = cursor});
         Release(cursor);
         EXPECT_EQ(SentRequests(), clickSends);
+    }
+}
+
+// The zone is drawn once from high above as the world is entered; a press that comes before the first world frame has
+// aimed the camera is not a press on that picture, which the player never saw.
+class FirstWorldFrame : public ClientTest
+{
+protected:
+    static constexpr Point GROUND{300, 400};
+
+    // How far the walk that was asked for leads, if one was.
+    std::optional<float> WalkLength()
+    {
+        const std::vector<Bytes> sent = Sent();
+        if (sent.empty())
+            return std::nullopt;
+        EXPECT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].U32At(4), MOVE);
+        const Vec2 way =
+            Vec2{static_cast<float>(sent[0].U16At(10)), static_cast<float>(sent[0].U16At(12))} - GroundPos(*OwnActor());
+        return std::hypot(way.x, way.y);
+    }
+
+    void PressAtOnceAndAfterAFrame()
+    {
+        ASSERT_GE(RunUntilScreen(SCREEN_IN_WORLD), 0);
+        Sent();
+        Click(GROUND);
+        Click(GROUND + Point{40, 0});
+        EXPECT_EQ(WalkLength(), std::nullopt);
+
+        RunFrames();
+        Click(GROUND);
+        const auto walk = WalkLength();
+        ASSERT_TRUE(walk);
+        EXPECT_LT(*walk, 40);
+    }
+};
+
+TEST_F(FirstWorldFrame, APressBeforeItLeadsNowhere)
+{
+    GoToCharacterSelect();
+    MoveMouse(GROUND);
+    Press(Key::Enter);
+    {
+        SCOPED_TRACE("the first entry");
+        PressAtOnceAndAfterAFrame();
+    }
+    Receive(ChangeMap(ZoneNumber(1)));
+    {
+        SCOPED_TRACE("a map change");
+        PressAtOnceAndAfterAFrame();
     }
 }
 
