@@ -161,6 +161,26 @@ TEST_F(ActorMessages, ASkillResultEndsTheCastWhateverItsNumberOfTargets)
     }
 }
 
+// Only the server ends a cast's pose, with a result or a cancel; one that never comes holds the figure in its pose, and
+// the own character from every act, only for a while past the cast's time. A late result still plays.
+TEST_F(ActorMessages, ACastPoseOutlastsItsTimeOnlyForAWhile)
+{
+    constexpr int CAST_UNITS = 4; // half a second
+    constexpr int WHILE_FRAMES = 3 * 60;
+    Receive(Join({BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS),
+                  BeginsCast(PLAYER, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS)}));
+    EXPECT_GT(RunUntil([] { return OwnActor()->m_fCastTotal == 0; }), 0);
+    EXPECT_EQ(OwnActor()->m_iAction, ACTION_CAST);
+    EXPECT_GT(RunUntil(CanOwnActorAct, WHILE_FRAMES), 60);
+    EXPECT_EQ(Player().m_iAction, ACTION_STAND);
+
+    Receive(BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS));
+    RunFrames(40);
+    ASSERT_EQ(OwnActor()->m_fCastTotal, 0);
+    Receive(SkillResult(OWN_ID, 42, 1, here, 6, {}));
+    EXPECT_EQ(OwnActor()->m_iAction, ACTION_SKILL);
+}
+
 // Below 0 on the wire, or beyond every skill's, a shot's level would scale its bursts without end.
 TEST_F(ActorMessages, AShotsLevelIsHeldToTheSkillLevels)
 {
