@@ -16,6 +16,10 @@ constexpr int SKILL_RADIUS = 12;
 constexpr int CAST_TENTHS = 8;
 constexpr int SHOW_STEP_MS = 900;
 
+// A storm passes over every monster in view this many times, and its result lists each pass: more targets than a
+// result can show. It harms none of them, so that none hits back.
+constexpr int STORM_TURNS = 6;
+
 struct Blow
 {
     int reaction;
@@ -73,9 +77,20 @@ void Visit::UseSkill(const Bytes& request)
             hits.push_back({id, id - 10 + 3 * level});
     }
 
+    std::vector<Hit> passes = hits;
+    if (skill->use & INSTANT)
+    {
+        passes.clear();
+        for (int turn = 0; turn < STORM_TURNS; ++turn)
+            for (const auto& [id, figure] : m_cast)
+                if (id >= SLIME_ID && !m_fallenUntilMs.contains(id))
+                    passes.push_back({id, 1 + level});
+        hits.clear();
+    }
+
     Send(
         BeginsCast(OWN_ID, targetKind != 0 ? targetKind : 5, target, at, SKILL_RADIUS, skill->castColour, CAST_TENTHS));
-    Send(SkillResult(OWN_ID, skill->id, level, at, SKILL_RADIUS, hits), 100 * CAST_TENTHS);
+    Send(SkillResult(OWN_ID, skill->id, level, at, SKILL_RADIUS, passes), 100 * CAST_TENTHS);
     for (const Hit hit : hits)
     {
         if (skill->id == HEAL)

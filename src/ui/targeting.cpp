@@ -51,7 +51,9 @@ u32 FlagsForPickedActor()
 bool CanOwnActorAct()
 {
     const Actor* own = OwnActor();
-    return own && own->m_iAction != ACTION_DIE && own->m_iAction != ACTION_CAST && own->m_iAction != ACTION_SKILL;
+    // The death message may come before the blow that plays the death: the dead stop acting from the message on.
+    return own && !own->m_bDead && own->m_iAction != ACTION_DIE && own->m_iAction != ACTION_CAST &&
+           own->m_iAction != ACTION_SKILL;
 }
 
 const SkillSlot* UsableSkill(int skillRow)

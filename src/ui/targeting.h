@@ -22,7 +22,7 @@ inline u8 g_byChosenLevelMax = 0;
 
 struct SkillSlot;
 
-// False while the own actor is dead, casting or using a skill.
+// False while the own actor is dead (from the death message on, or dying), casting or using a skill.
 bool CanOwnActorAct();
 
 // Null unless the row holds a skill that may be used, moved and described: one with a level of 1..MAX_SKILL_LEVEL.

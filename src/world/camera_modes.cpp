@@ -40,6 +40,7 @@ void AimCamera(const Vec3& orbitCentre, const Vec3& aim)
     g_vCameraDir = aim - g_vCameraEye;
     g_vCameraRight = TransformCoord({g_vCameraDir.x, g_vCameraDir.y, 0}, RotationZ(-QUARTER_TURN));
     g_pCamera->Place(g_vCameraEye, g_vCameraDir, g_vCameraRight);
+    g_bCameraAimed = true;
 
     g_fBillboardYaw = WrapAngle(g_fCameraYaw - PI);
     g_mBillboard = RotationY(-g_fCameraPitch) * RotationZ(g_fBillboardYaw);

@@ -22,6 +22,9 @@ inline Vec3 g_vCameraLook;
 inline Vec3 g_vCameraVelocity;
 inline bool g_bCameraSmoothFollow = false;
 
+// Whether the view is this camera's: once one of the modes has aimed it, and not after a loading screen's view.
+inline bool g_bCameraAimed = false;
+
 // Turns a quad that spans y and z to face the eye; a larger x lies nearer to it.
 inline Mat4 g_mBillboard;
 inline float g_fBillboardYaw = 0;

@@ -10,6 +10,7 @@
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/actors/sprite_element.h"
+#include "world/camera_modes.h"
 #include "world/ground_items.h"
 #include "world/zone/terrain.h"
 #include "world/zone/zone.h"
@@ -211,11 +212,12 @@ void PickUnderCursor()
     ClearPick();
     // A cast or a skill of the own actor only holds the aim up; it is the player's to end, or a death's.
     const Actor* own = OwnActor();
-    if (g_bDragging || !own || own->m_iAction == ACTION_DIE)
+    if (g_bDragging || !own || own->m_bDead || own->m_iAction == ACTION_DIE)
         return EndTargeting();
     if (!CanOwnActorAct())
         return;
-    if (g_iHoverPanel != CnltNone)
+    // A ray through a view that the player has not seen, such as the loading screen's, would find what is not there.
+    if (g_iHoverPanel != CnltNone || !g_bCameraAimed)
         return;
 
     CursorRay ray;

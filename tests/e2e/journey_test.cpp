@@ -1,5 +1,8 @@
 #include "e2e/play_test.h"
+#include "platform/clock.h"
 #include "support/png.h"
+
+#include <algorithm>
 
 using namespace sample;
 
@@ -169,6 +172,58 @@ TEST_F(Journey, TheMusicAndTheSoundSwitchesHoldFromScreenToScreen)
 
     desktop.Press("F12");
     ExpectCleanEnd();
+}
+
+// The zone is drawn once from high above while the world is entered. Presses on the way in lead nowhere, and those
+// after the first world frame lead where they were made, near the character.
+TEST_F(Journey, PressesWhileTheWorldIsEnteredLeadOnlyWhereTheyWereMade)
+{
+    constexpr int NEAR = 30;
+    StartAtLogin();
+    LogIn();
+    StartCharacterPressingAt({300, 400});
+    WritePng("pressed-while-entering", desktop.Picture());
+
+    const Spot start = Where(OWN_ID);
+    for (const Bytes& heard : server.received)
+    {
+        if (heard.U32At(0) != REQUEST || heard.U16At(4) != MOVE)
+            continue;
+        const Spot to{heard.U16At(10), heard.U16At(12)};
+        EXPECT_LE(std::abs(to.x - start.x) + std::abs(to.y - start.y), NEAR) << to.x << ", " << to.y;
+    }
+}
+
+// A storm passes over more monsters than its result can show; the cast ends all the same, and the next click walks.
+TEST_F(Journey, AStormOverMoreTargetsThanCanBeShownEndsItsCast)
+{
+    constexpr Point FIRE_STORM_ICON{36, 3 + 34 + 32 * 4};
+    StartInWorld();
+    desktop.Press("ctrl+k");
+    See(Interface({707, 278}, {98, 18}, {128, 3 + 289}));
+    desktop.Click(FIRE_STORM_ICON, 1, 2);
+    EXPECT_EQ(Hear(USE_SKILL).U8At(13), SKILLS[4].id);
+    desktop.Press("ctrl+k");
+
+    // From when the storm has certainly passed, and apart enough not to make double clicks of the presses.
+    constexpr u32 STORM_MS = 1000;
+    constexpr u32 BETWEEN_PRESSES_MS = 700;
+    const Spot goal = Where(OWN_ID) + Spot{3, 5};
+    const u32 usedMs = NowMs();
+    u32 pressedMs = 0;
+    Await(
+        [&]
+        {
+            if (NowMs() - usedMs > STORM_MS && NowMs() - pressedMs > BETWEEN_PRESSES_MS)
+            {
+                desktop.MoveMouse(OnScreen(goal, 0));
+                desktop.Xdotool({"click", "1"});
+                pressedMs = NowMs();
+            }
+            return std::ranges::any_of(server.received, [](const Bytes& heard)
+                                       { return heard.U32At(0) == REQUEST && heard.U16At(4) == MOVE; });
+        });
+    WritePng("storm-ended", desktop.Picture());
 }
 
 TEST_F(Journey, AMonsterIsFoughtAndWhatItDropsPickedUp)

@@ -73,6 +73,32 @@ void PlayTest::StartCharacter()
     AwaitCameraAtRest();
 }
 
+void PlayTest::StartCharacterPressingAt(Point at)
+{
+    constexpr u32 PRESSING_AFTER_MS = 1500;
+
+    See(CHARACTER_LIST_TITLE);
+    desktop.Click({514, 424});
+    desktop.MoveMouse(at);
+    const auto entered = [&]
+    {
+        return std::ranges::any_of(server.received,
+                                   [](const auto& heard) { return heard.U32At(0) == sample::WORLD_ENTERED; });
+    };
+    u32 enteredMs = 0;
+    Await(
+        [&]
+        {
+            // Bursts, for the world's first frame comes within a few milliseconds of its entry.
+            desktop.Xdotool({"click", "--repeat", "40", "--delay", "2", "1"});
+            if (enteredMs == 0 && entered())
+                enteredMs = NowMs();
+            return enteredMs != 0 && NowMs() - enteredMs > PRESSING_AFTER_MS;
+        });
+    See(MAIN_BAR_BUTTON);
+    AwaitCameraAtRest();
+}
+
 void PlayTest::AwaitNewFrame(Here here)
 {
     m_restingPlace.x = m_restingPlace.x == 200 ? 260 : 200;

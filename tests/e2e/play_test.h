@@ -64,6 +64,10 @@ protected:
     void SubmitLogin(std::string_view password = sample::PASSWORD);
     void LogIn(int serverRow = 0);
     void StartCharacter();
+
+    // The same, pressing there all the while, as a player who clicks before the world shows, and until a moment after
+    // it has been entered.
+    void StartCharacterPressingAt(Point at);
     void StartInWorld();
 
     // After F12 or the like: the client ends with status 0, and has logged nothing but that.

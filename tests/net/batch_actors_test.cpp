@@ -7,6 +7,7 @@
 #include "support/client_test.h"
 #include "ui/panel_manager.h"
 #include "ui/panels/player_info.h"
+#include "ui/targeting.h"
 #include "world/actors/animation.h"
 #include "world/actors/sprite_sets.h"
 #include "world/effects/projectiles.h"
@@ -141,6 +142,43 @@ TEST_F(ActorMessages, ACastStartsOnlyWithTimeLeftAndEndsByCancelOrResult)
     Receive(SkillResult(PLAYER, 42, 1, here, 6, {}));
     EXPECT_EQ(Player().m_iAction, ACTION_SKILL);
     EXPECT_EQ(Player().m_fCastElapsed, 0);
+}
+
+// More targets than can be shown still end the cast: the caster would otherwise stand in its pose for good, and the
+// own character could neither click nor use a skill until the next map.
+TEST_F(ActorMessages, ASkillResultEndsTheCastWhateverItsNumberOfTargets)
+{
+    for (const int targets : {0, 24, 25, 255})
+    {
+        SCOPED_TRACE(targets);
+        Receive(BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, 20));
+        ASSERT_FALSE(CanOwnActorAct());
+        Receive(Join({SkillResult(OWN_ID, 42, 1, here, 6, std::vector<Hit>(targets, {MONSTER, 1})), Money(targets)}));
+        EXPECT_EQ(g_iMoney, targets);
+        EXPECT_EQ(OwnActor()->m_iAction, ACTION_SKILL);
+        EXPECT_EQ(OwnActor()->m_fCastTotal, 0);
+        EXPECT_GT(RunUntil(CanOwnActorAct), 0);
+    }
+}
+
+// Only the server ends a cast's pose, with a result or a cancel; one that never comes holds the figure in its pose, and
+// the own character from every act, only for a while past the cast's time. A late result still plays.
+TEST_F(ActorMessages, ACastPoseOutlastsItsTimeOnlyForAWhile)
+{
+    constexpr int CAST_UNITS = 4; // half a second
+    constexpr int WHILE_FRAMES = 3 * 60;
+    Receive(Join({BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS),
+                  BeginsCast(PLAYER, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS)}));
+    EXPECT_GT(RunUntil([] { return OwnActor()->m_fCastTotal == 0; }), 0);
+    EXPECT_EQ(OwnActor()->m_iAction, ACTION_CAST);
+    EXPECT_GT(RunUntil(CanOwnActorAct, WHILE_FRAMES), 60);
+    EXPECT_EQ(Player().m_iAction, ACTION_STAND);
+
+    Receive(BeginsCast(OWN_ID, PICK_MONSTER, MONSTER, {}, 0, 3, CAST_UNITS));
+    RunFrames(40);
+    ASSERT_EQ(OwnActor()->m_fCastTotal, 0);
+    Receive(SkillResult(OWN_ID, 42, 1, here, 6, {}));
+    EXPECT_EQ(OwnActor()->m_iAction, ACTION_SKILL);
 }
 
 // Below 0 on the wire, or beyond every skill's, a shot's level would scale its bursts without end.

@@ -164,7 +164,7 @@ TEST_F(Dispatch, AnUnknownTypeEndsTheBatchAndARefusalUndoesNothing)
     EXPECT_TRUE(DispatchGameServerMessages({}));
 }
 
-TEST_F(Dispatch, CountsBeyondTheirLimitRefuseOrSkip)
+TEST_F(Dispatch, CountsBeyondTheirLimitRefuseOrAreSteppedOver)
 {
     const auto listOf = [](int type, int count, size_t size) { return Message(type, size).U16(4, count); };
     const std::vector<Hit> tooMany(25, {OWN_ID, 1});
@@ -178,7 +178,6 @@ TEST_F(Dispatch, CountsBeyondTheirLimitRefuseOrSkip)
 
     EXPECT_TRUE(DispatchGameServerMessages(Join({SkillResult(OWN_ID, 46, 1, {}, 0, tooMany), Money(3)})));
     EXPECT_EQ(g_iMoney, 3);
-    EXPECT_NE(OwnActor()->m_iAction, ACTION_SKILL);
 }
 
 TEST_F(Dispatch, KeepAliveMessages)

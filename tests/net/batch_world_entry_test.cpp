@@ -5,6 +5,7 @@
 #include "net/batch/dispatcher.h"
 #include "net/connection.h"
 #include "net/login.h"
+#include "render/damage_numbers.h"
 #include "sample/server/visit.h"
 #include "support/client_test.h"
 #include "world/actors/actor.h"
@@ -136,6 +137,21 @@ TEST_F(WorldEntry, TheParkedActorSurvivesRepeatedMapChangesAndReentries)
     EXPECT_EQ(OwnActor()->m_szTitle.View(), "Traveller");
     EXPECT_EQ(OwnActor()->m_vPos.y, 31);
     EXPECT_EQ(OwnActor()->m_iAction, ACTION_DIE);
+}
+
+// A blow, a shot or a skill that was on its way to the own character belongs to the zone that it left.
+TEST_F(WorldEntry, NothingOnItsWayCrossesAMapChange)
+{
+    constexpr int MONSTER = 30;
+    const Spot here{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)};
+    Receive(Join({MonsterAppears({.id = MONSTER, .at = here + Spot{0, 5}, .model = GREEN_SLIME}),
+                  Attacks(MONSTER, {OWN_ID, 50}), Attacks(MONSTER, {OWN_ID, 51}, 2), Shoots(MONSTER, {}, {{OWN_ID, 7}}),
+                  SkillResult(MONSTER, SKILLS[0].id, 1, here, 0, {{OWN_ID, 9}}), ChangeMap(ZoneNumber(1))}));
+    ASSERT_GE(RunUntilScreen(SCREEN_IN_WORLD), 0);
+
+    const auto anyNumber = [] { return std::ranges::any_of(g_pDamageNumbers->Numbers(), &DamageNumber::m_bInUse); };
+    EXPECT_EQ(RunUntil(anyNumber, 300), -1);
+    EXPECT_NE(OwnActor()->m_iAction, ACTION_HURT);
 }
 
 TEST_F(WorldEntry, ABadReentryStartsTheWorldDataAnew)

@@ -122,6 +122,27 @@ TEST_F(OwnPanels, ADoubleClickOnItsIconStartsASkillThatMayTargetAnItem)
     EXPECT_FALSE(g_bTargeting);
 }
 
+// The aim is held up while the own character casts or uses a skill, and the bag's click goes out only after.
+TEST_F(OwnPanels, ASkillThatTargetsAnItemWaitsForTheCastToEnd)
+{
+    OpenPanel(CnltItem);
+    for (const Bytes& busy :
+         {BeginsCast(OWN_ID, PICK_SELF, OWN_ID, {}, 0, 0, 500), SkillResult(OWN_ID, SKILLS[HEAL].id, 1, {}, 0, {})})
+    {
+        BeginSkillUse(APPRAISE, 1);
+        Receive(busy);
+        RunFrames();
+        Click(BagCell(2));
+        EXPECT_EQ(SentRequests(), Requests{}) << busy.U32At(0);
+        ASSERT_TRUE(g_bTargeting);
+
+        Receive(PairMessage(238, OWN_ID, 0));
+        OwnActor()->m_iAction = ACTION_STAND;
+        Click(BagCell(2));
+        EXPECT_EQ(SentRequests(), Requests{SkillUse(6, 8, APPRAISE, 0)});
+    }
+}
+
 TEST_F(OwnPanels, ASkillOfALevelOutside1To20IsNeitherUsedNorMovedNorDescribed)
 {
     Open({CnltSkill, CnltShortCut});

@@ -5,6 +5,7 @@
 #include "interface_test.h"
 #include "render/camera.h"
 #include "sample/content/npc_texts.h"
+#include "sample/server/visit.h"
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
@@ -117,6 +118,28 @@ TEST_F(WorldClicks, DoNothingDuringADialogueOrWhileDead)
         OwnActor()->m_iAction = ACTION_STAND;
         g_bShiftDown = false;
     }
+}
+
+// The own death may come before the blow that shows it: from that message on, the dead neither walk, attack nor talk,
+// and no skill or item begins or goes on waiting for its target.
+TEST_F(WorldClicks, TheDeadDoNothingWhileTheirLastBlowIsOnItsWay)
+{
+    AssignShortCutSlot(0, SHORT_CUT_SKILL, HEAL);
+    BeginSkillUse(FIRE_BOLT, 1);
+    Receive(Join({Attacks(MONSTER, {OWN_ID, 50}), Dies(OWN_ID)}));
+    ClosePanel(CnltGameOption);
+    ASSERT_NE(OwnActor()->m_iAction, ACTION_DIE);
+
+    EXPECT_EQ(ClickOn(MONSTER), Requests{});
+    EXPECT_FALSE(g_bTargeting);
+    for (const auto place : {OnScreen(MONSTER), OnScreen(NPC), OPEN_GROUND})
+        EXPECT_EQ(ClickOn(place), Requests{});
+    EXPECT_FALSE(BeginSkillUse(FIRE_BOLT, 1));
+    EXPECT_FALSE(BeginItemTargeting(8));
+    Press(Key::F1);
+    EXPECT_FALSE(g_bTargeting);
+    EXPECT_EQ(SentRequests(), Requests{});
+    EXPECT_NE(OwnActor()->m_iAction, ACTION_DIE) << "the blow has not landed yet";
 }
 
 TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
@@ -335,6 +358,58 @@ TEST_F(WorldClicks, APanelThatOpensOrMovesUnderAStillCursorTakesItsClick)
         Post({.type = MessageType::LeftDown, .pos = cursor});
         Release(cursor);
         EXPECT_EQ(SentRequests(), clickSends);
+    }
+}
+
+// The zone is drawn once from high above as the world is entered; a press that comes before the first world frame has
+// aimed the camera is not a press on that picture, which the player never saw.
+class FirstWorldFrame : public ClientTest
+{
+protected:
+    static constexpr Point GROUND{300, 400};
+
+    // How far the walk that was asked for leads, if one was.
+    std::optional<float> WalkLength()
+    {
+        const std::vector<Bytes> sent = Sent();
+        if (sent.empty())
+            return std::nullopt;
+        EXPECT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].U32At(4), MOVE);
+        const Vec2 way =
+            Vec2{static_cast<float>(sent[0].U16At(10)), static_cast<float>(sent[0].U16At(12))} - GroundPos(*OwnActor());
+        return std::hypot(way.x, way.y);
+    }
+
+    void PressAtOnceAndAfterAFrame()
+    {
+        ASSERT_GE(RunUntilScreen(SCREEN_IN_WORLD), 0);
+        Sent();
+        Click(GROUND);
+        Click(GROUND + Point{40, 0});
+        EXPECT_EQ(WalkLength(), std::nullopt);
+
+        RunFrames();
+        Click(GROUND);
+        const auto walk = WalkLength();
+        ASSERT_TRUE(walk);
+        EXPECT_LT(*walk, 40);
+    }
+};
+
+TEST_F(FirstWorldFrame, APressBeforeItLeadsNowhere)
+{
+    GoToCharacterSelect();
+    MoveMouse(GROUND);
+    Press(Key::Enter);
+    {
+        SCOPED_TRACE("the first entry");
+        PressAtOnceAndAfterAFrame();
+    }
+    Receive(ChangeMap(ZoneNumber(1)));
+    {
+        SCOPED_TRACE("a map change");
+        PressAtOnceAndAfterAFrame();
     }
 }
 

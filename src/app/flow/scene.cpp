@@ -114,6 +114,7 @@ void ResetCamera()
     g_fCameraYaw = CAMERA_START_YAW;
     g_pCamera->SetWorld(g_matIdentity);
     g_pCamera->Place(g_vCameraEye, g_vCameraDir, {1, 0, 0});
+    g_bCameraAimed = false;
     g_pParticleSystem->SetFrustum(g_pCamera->Frustum());
 }
 

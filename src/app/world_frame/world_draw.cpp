@@ -58,6 +58,7 @@ void PlaceSurveyCamera()
     g_vCameraDir = SURVEY_DIRECTION;
     g_fCameraYaw = CAMERA_START_YAW;
     g_pCamera->Place(SURVEY_EYE, SURVEY_DIRECTION, SURVEY_RIGHT);
+    g_bCameraAimed = false;
     g_mBillboard = RotationY(-g_fCameraPitch) * RotationZ(g_fBillboardYaw);
     g_pTerrain->SetFrustum(g_pCamera->Frustum());
     g_pTerrain->Cull(SURVEY_DIRECTION, SURVEY_EYE, SURVEY_CULL_DISTANCE);

@@ -242,9 +242,10 @@ bool OnSkillResult(ByteReader& body)
     result.radius = BoundedEffectRadius(body.U16());
     HitTargets storage;
     result.targets = ReadHitTargets(body.Records(count, HIT_TARGET_BYTES), storage);
-    if (!body.Ok() || count > MAX_HIT_TARGETS)
-        return body.Ok();
+    if (!body.Ok())
+        return false;
 
+    // Targets past the first MAX_HIT_TARGETS cannot be shown, but the cast is over all the same.
     SpawnSkillEffect(result);
     if (Actor* caster = FindActor(result.casterId))
     {

@@ -258,8 +258,10 @@ bool OnChangeMap(ByteReader& body)
     {
         g_SavedOwnActor = *own;
         g_wSavedOwnId = g_wOwnId;
-        // Its target and its ground point are the zone's that is left.
+        // Its target and its ground point are the zone's that is left, and so are the blows on their way to it.
         EndCast(g_SavedOwnActor);
+        g_SavedOwnActor.m_aEvents = {};
+        g_SavedOwnActor.m_iFlashFrames = 0;
     }
     g_wOwnId = NO_ID;
     g_wOwnSlot = NO_SLOT;

@@ -63,7 +63,8 @@ void OnClickItemPanel(bool doubleClick)
     const bool onItem = ItemAt(CnltItem, slot) != nullptr;
     if (g_bTargeting)
     {
-        if (onItem && g_iPickKind == PICK_NONE && WaitingSkillHas(SKILL_FLAG_TARGET_ITEM))
+        // A cast or a skill under way holds the aim up, as in the world, and the skill waits for it to end.
+        if (onItem && g_iPickKind == PICK_NONE && CanOwnActorAct() && WaitingSkillHas(SKILL_FLAG_TARGET_ITEM))
             SendUseSkill(TARGET_INVENTORY, slot, g_wTargetingSkillId, g_byChosenLevel);
         return;
     }

@@ -201,6 +201,7 @@ void StartCast(Actor& actor, float elapsed, float total)
     actor.m_fCastLastTime = NowMs();
     actor.m_fCastElapsed = elapsed;
     actor.m_fCastTotal = total;
+    actor.m_dwCastOverMs = 0;
 }
 
 void EndCast(Actor& actor)
@@ -209,6 +210,7 @@ void EndCast(Actor& actor)
     actor.m_fCastTotal = 0;
     actor.m_iCastKind = PICK_NONE;
     actor.m_iCastTarget = NO_SLOT;
+    actor.m_dwCastOverMs = 0;
 }
 
 void StartEmotion(Actor& actor, int emotion)

@@ -170,6 +170,7 @@ struct Actor
     int m_iCastColour = 0;
     Vec3 m_vCastPoint;
     float m_fCastRadius = 0;
+    u32 m_dwCastOverMs = 0; // when the cast ran its time out and its result had not yet come; 0 otherwise
 
     int m_iAction = ACTION_STAND;
     float m_fActionTicks = 0;

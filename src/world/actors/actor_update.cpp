@@ -95,10 +95,23 @@ void AdvanceCast(Actor& actor, u32 now)
 {
     actor.m_fCastElapsed += TimeUnitsBetween(actor.m_fCastLastTime, now);
     actor.m_fCastLastTime = now;
-    if (actor.m_fCastElapsed >= actor.m_fCastTotal)
-        EndCast(actor);
-    else
-        MarkCastTarget(actor);
+    if (actor.m_fCastElapsed < actor.m_fCastTotal)
+        return MarkCastTarget(actor);
+    EndCast(actor);
+    actor.m_dwCastOverMs = std::max(now, 1u);
+}
+
+// The pose of a cast is the server's to end, with the result or a cancel. One that does not come in a while after the
+// cast's time ends it here, or the own character could do nothing more in this zone.
+void AwaitCastResult(Actor& actor, u32 now)
+{
+    constexpr u32 CAST_RESULT_WAIT_MS = 2000;
+
+    if (actor.m_dwCastOverMs == 0 || now - actor.m_dwCastOverMs < CAST_RESULT_WAIT_MS)
+        return;
+    actor.m_dwCastOverMs = 0;
+    if (actor.m_iAction == ACTION_CAST)
+        SetActorAction(actor, ACTION_STAND);
 }
 
 // A heading from the server may lie many turns out; the count is a power of two.
@@ -135,6 +148,7 @@ void UpdateLiveActor(Actor& actor, u32 now, float viewYaw)
         SetActorAction(actor, ACTION_STAND);
     if (actor.m_fCastElapsed > 0)
         AdvanceCast(actor, now);
+    AwaitCastResult(actor, now);
     if (actor.m_bHeightDirty)
         PutOnGround(actor);
     if (actor.m_wStatus & ACTOR_STATUS_HURT_MASK)
