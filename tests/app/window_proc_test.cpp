@@ -156,13 +156,12 @@ TEST_P(Quit, AlsoSavesDuringAMapChange)
     LeaveAndExpectEverythingSaved();
 }
 
-// The server may be moving the player on when the player asks to leave.
+// The server may be moving the player on when the player asks to leave. A close leaves at once, before any can come.
 TEST_P(Quit, IsNotUndoneByAMapChangeBeforeItsFrame)
 {
-    if (GetParam().type == MessageType::Close)
-        GTEST_SKIP() << "the exit frame runs at once";
     Post({.type = GetParam().type, .key = GetParam().key});
-    Receive(sample::ChangeMap(1));
+    if (IsRunning())
+        Receive(sample::ChangeMap(1));
     RunFrames();
     EXPECT_FALSE(IsRunning());
 }
