@@ -49,8 +49,9 @@ constexpr std::array<u32, MAX_PARTY_MEMBERS> PARTY_MEMBER_COLOURS{
     0xA5FF00, 0xFF5500, 0x646D9A, 0xB0E0E0, 0x615F00, 0x9500B0,
 };
 
-// Who invites to a party or to a party battle.
+// Who invites to a party, and who to a party battle: both invitations may be open at once.
 inline FixedText<25> g_szPartyInviter;
+inline FixedText<25> g_szPtBattleInviter;
 
 inline int g_iSelectedPartyMember = -1;
 

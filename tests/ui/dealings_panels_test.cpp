@@ -418,6 +418,37 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+// Both invitations lie at the same place; the one beneath still names whoever sent it.
+TEST_F(DealingsPanels, APartyAndABattleInvitationEachNameTheirOwnInviter)
+{
+    // The text of the first line, where the inviter is named, apart from the faint background.
+    const auto pictureOf = [this](PanelId panel)
+    {
+        g_aPanelState[panel].m_iX = g_aPanelState[panel].m_iY = 0;
+        BringPanelToTop(panel); // drawn undimmed
+        RunFrames(2);
+        const std::vector<u32> picture = Picture();
+        std::vector<bool> line;
+        for (int y = 20; y < 33; ++y)
+        {
+            for (int x = 23; x < 230; ++x)
+                line.push_back((picture[y * PICTURE_WIDTH + x] & 0x80) != 0);
+        }
+        return line;
+    };
+    const auto partyInvitationAfter = [&](std::string_view partyInviter, std::string_view battleInviter)
+    {
+        CloseEverything();
+        Receive(Join({Invites(TO_PARTY, partyInviter), Invites(TO_BATTLE, battleInviter)}));
+        g_aPanelState[CnltInvitePtBattle].m_iX = 400;
+        return pictureOf(CnltInviteParty);
+    };
+    const std::vector<bool> fromAnn = partyInvitationAfter("Ann", "Ann");
+    ASSERT_NE(partyInvitationAfter("Cato", "Cato"), fromAnn) << "the name is drawn";
+    EXPECT_EQ(partyInvitationAfter("Ann", "Cato"), fromAnn);
+    EXPECT_EQ(g_szPtBattleInviter.View(), "Cato");
+}
+
 TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
 {
     constexpr Point FRIEND_TAB{20, 50};

@@ -121,6 +121,7 @@ void ResetInteraction()
     ClearComposite();
     g_szNoticeText.Clear();
     g_szPartyInviter.Clear();
+    g_szPtBattleInviter.Clear();
     g_szGuildInviter.Clear();
     g_iTalkNpcId = NO_ID;
     g_iSelectedPartyMember = -1;

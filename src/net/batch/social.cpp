@@ -230,7 +230,7 @@ bool OnPartyInvite(ByteReader& body)
 
 bool OnPtBattleInvite(ByteReader& body)
 {
-    return ReadInvitation(body, g_szPartyInviter, CnltInvitePtBattle);
+    return ReadInvitation(body, g_szPtBattleInviter, CnltInvitePtBattle);
 }
 
 bool OnTradeInvite(ByteReader& body)

@@ -74,7 +74,7 @@ void OnClickInviteTradePanel()
 
 void DrawInvitePtBattlePanel(bool dimmed)
 {
-    DrawInvitation(CnltInvitePtBattle, dimmed, g_szPartyInviter, MessageText(TEXT_BATTLE_INVITATION));
+    DrawInvitation(CnltInvitePtBattle, dimmed, g_szPtBattleInviter, MessageText(TEXT_BATTLE_INVITATION));
 }
 
 void OnClickInvitePtBattlePanel()
