@@ -418,6 +418,27 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+// The server sends the friend list again whenever a friend comes or goes online: the player stays where they scrolled.
+TEST_F(DealingsPanels, AFriendListOfTheSameLengthKeepsItsScroll)
+{
+    constexpr Point DOWN_ARROW{194, 153};
+    Receive(Join({FriendList(People(10)), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ASSERT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2);
+
+    Receive(FriendList(People(10)));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2);
+    const std::vector<Figure> friends = People(10);
+    Receive(Join({FriendList({friends.begin(), friends.begin() + 4}, 0, true),
+                  FriendList({friends.begin() + 4, friends.end()}, 4)}));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2) << "nor when the list comes in pages";
+    Receive(FriendList(People(9)));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 0);
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iRange, 2);
+}
+
 // Both invitations lie at the same place; the one beneath still names whoever sent it.
 TEST_F(DealingsPanels, APartyAndABattleInvitationEachNameTheirOwnInviter)
 {

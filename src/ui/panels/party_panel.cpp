@@ -178,8 +178,15 @@ void ClickParty(const PanelClick& click)
 void ResetFriendScroll()
 {
     LIST.ResetScroll(g_nFriends);
+    g_nFriendListRows = g_nFriends;
     if (g_nFriends == 0)
         g_iSelectedFriend = -1;
+}
+
+void FitFriendScroll()
+{
+    if (g_nFriends != g_nFriendListRows || g_nFriends == 0)
+        ResetFriendScroll();
 }
 
 void FitPartyScroll()
