@@ -414,8 +414,32 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     Receive(FriendList(People(9)));
     for (int i = 0; i < 3; ++i)
         ClickOn(CnltPartyInfo, DOWN_ARROW);
-    DoubleClick(At(CnltPartyInfo, {100, 36 + 3 * 16 + 1}));
+    DoubleClick(At(CnltPartyInfo, {100, 36 + 3 * 17 + 1}));
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
+}
+
+// A row takes the clicks from the top to the bottom of its selection bar, where its name is drawn, in either list.
+TEST_F(DealingsPanels, AFriendOrMemberRowTakesTheClicksWhereItIsDrawn)
+{
+    constexpr int ROW_STEP = 17;
+    constexpr int BAR_HEIGHT = 17;
+    Receive(Join({FriendList(People(7)), Party(6), Message(313)}));
+    for (const auto& [tab, selected] :
+         {std::pair{Point{20, 50}, &g_iSelectedFriend}, {Point{20, 120}, &g_iSelectedPartyMember}})
+    {
+        SCOPED_TRACE(tab.y);
+        ClickOn(CnltPartyInfo, tab);
+        for (int row = 0; row < 7; ++row)
+        {
+            for (const int y : {36 + ROW_STEP * row, 36 + ROW_STEP * row + BAR_HEIGHT - 1})
+            {
+                ClickOn(CnltPartyInfo, {100, y});
+                EXPECT_EQ(*selected, row) << "at y " << y;
+            }
+        }
+        ClickOn(CnltPartyInfo, {100, 36 + ROW_STEP * 7});
+        EXPECT_EQ(*selected, -1) << "below the last row";
+    }
 }
 
 // The server sends the friend list again whenever a friend comes or goes online: the player stays where they scrolled.

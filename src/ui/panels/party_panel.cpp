@@ -22,8 +22,7 @@ constexpr int TEXT_ALREADY_IN_PARTY = 208;
 
 constexpr MemberList LIST{
     .panel = CnltPartyInfo,
-    .rows =
-        {.x = 34, .y = 36, .rows = 7, .stepY = 16, .width = 153, .height = 17}, // a pixel closer than they are drawn
+    .rows = PARTY_INFO_ROWS,
     .scroll = {.track = Track::Mid, .x = 192, .trackY = 41, .thumbY = 41, .upY = 34, .downY = 150}};
 
 constexpr Rect FRIEND_TAB{14, 16, 29, 85};
