@@ -463,6 +463,23 @@ TEST_F(DealingsPanels, AFriendListOfTheSameLengthKeepsItsScroll)
     EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iRange, 2);
 }
 
+// A friend removed from a scrolled list of eight leaves seven, which need no scroll bar: all of them are shown.
+TEST_F(DealingsPanels, AFriendRemovedFromAScrolledListLeavesTheRestInView)
+{
+    constexpr Point DOWN_ARROW{194, 153};
+    constexpr Point REMOVE_BUTTON{220, 80};
+    Receive(Join({FriendList(People(8)), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ClickOn(CnltPartyInfo, {100, 36 + 6 * 17 + 5});
+    ASSERT_EQ(g_iSelectedFriend, 7);
+    ClickOn(CnltPartyInfo, REMOVE_BUTTON);
+    ASSERT_EQ(g_nFriends, 7);
+
+    ClickOn(CnltPartyInfo, {100, 36 + 5});
+    EXPECT_EQ(g_iSelectedFriend, 0) << "the first row shows the first friend";
+}
+
 // Both invitations lie at the same place; the one beneath still names whoever sent it.
 TEST_F(DealingsPanels, APartyAndABattleInvitationEachNameTheirOwnInviter)
 {

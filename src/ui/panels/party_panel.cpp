@@ -122,7 +122,9 @@ void ClickFriends(const PanelClick& click, bool doubleClick)
     }
     else if (click.In(ButtonRect(BUTTON_3)) && IsFriend(g_iSelectedFriend))
     {
+        // The row goes at once, so the scroll bar fits the shorter list before the server's comes.
         SendRemoveFriend();
+        FitFriendScroll();
     }
     else
     {
