@@ -268,6 +268,25 @@ TEST_F(PanelPlay, APartyMemberOrFriendIsTakenWhereTheirNameIsDrawn)
     EXPECT_EQ(whisper.TextAt(12, whisper.U16At(10)), "/Bram hello");
 }
 
+// Mira's party invitation lies beneath Grusk's invitation to a party battle, and still names Mira.
+TEST_F(PanelPlay, TwoInvitationsAtOnceEachNameTheirOwnInviter)
+{
+    StartInWorld();
+    constexpr Point INVITATION{418, 292};
+
+    AskTheGuide(1, 0);
+    See(OkButton(INVITATION + Point{149, 128}));
+    AskTheGuide(1, 3);
+    AwaitNewFrame();
+    WritePng("battle-invitation-over-a-party-invitation", desktop.Picture());
+    Click(Interface({577, 98}, {41, 21}, INVITATION + Point{194, 128}));
+    EXPECT_EQ(Hear(BATTLE_ANSWER).U16At(10), 0);
+    AwaitNewFrame();
+    WritePng("party-invitation-left-beneath", desktop.Picture());
+    Click(OkButton(INVITATION + Point{149, 128}));
+    EXPECT_EQ(Hear(PARTY_ANSWER).U16At(10), 1);
+}
+
 // A panel that opens under a cursor that stays where it is takes the next click there, and shows the arrow over it.
 TEST_F(PanelPlay, APanelOpenedUnderAStillCursorTakesItsClick)
 {
