@@ -15,6 +15,7 @@
 #include "support/client_test.h"
 #include "support/png.h"
 #include "ui/chat.h"
+#include "ui/layouts.h"
 #include "ui/panel_table.h"
 #include "ui/panels/player_info.h"
 #include "world/actors/actor.h"
@@ -623,6 +624,42 @@ TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
         EXPECT_TRUE(LastChatLineIs(text)) << text;
     }
     EXPECT_TRUE(Sent().empty());
+}
+
+// The server may say something, or ask for a guild's name, while a question waits: the question beneath keeps its own
+// text and choices.
+TEST_F(DealingsPanels, NpcDialogsOpenTogetherKeepTheirOwnTextsAndChoices)
+{
+    constexpr Point SELECT_FIRST_CHOICE{100, 200};
+    const auto questionText = [this]
+    {
+        BringPanelToTop(CnltEventSelect);
+        RunFrames(2);
+        const std::vector<u32> picture = Picture();
+        const Point corner = g_aPanelState[CnltEventSelect].Origin() + DIALOG_TEXT;
+        std::vector<bool> text;
+        for (int y = corner.y; y < corner.y + 12; ++y)
+        {
+            for (int x = corner.x; x < corner.x + 200; ++x)
+                text.push_back((picture[y * PICTURE_WIDTH + x] & 0x80) != 0);
+        }
+        return text;
+    };
+    Receive(NpcAsks(GUIDE_GREETS, {0, 0, ASK_THE_WAY}));
+    const std::vector<bool> greeting = questionText();
+
+    Receive(NpcSays(GUIDE_EXPLAINS));
+    ClickOn(CnltEventMessage, {200, 135});
+    ASSERT_FALSE(IsPanelOpen(CnltEventMessage));
+    EXPECT_EQ(questionText(), greeting);
+
+    Receive(Prompt("Well?", SAY_YES, SAY_NO));
+    ClickOn(CnltAskGuildName, {100, 225});
+    ASSERT_FALSE(IsPanelOpen(CnltAskGuildName));
+    Sent();
+    ClickOn(CnltEventSelect, SELECT_FIRST_CHOICE);
+    EXPECT_EQ(Asked(), std::vector<int>{}) << "the question offers no first choice";
+    EXPECT_TRUE(IsPanelOpen(CnltEventSelect));
 }
 
 // Texts from a text file older than the server's: a dialog that would offer nothing to answer closes itself.
