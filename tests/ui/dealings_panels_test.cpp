@@ -626,6 +626,22 @@ TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
     EXPECT_TRUE(Sent().empty());
 }
 
+// Another player's shop is shown only while it is there to buy from: it closes when its keeper closes it or leaves.
+TEST_F(DealingsPanels, AnotherPlayersShopClosesWithTheShopOrWhenTheKeeperLeaves)
+{
+    constexpr int SHOP = 0x0010;
+    constexpr int OTHER_SELLER = 21;
+    Receive(PlayerAppears({.id = OTHER_SELLER, .name = "Cato"}));
+    for (const Bytes& ending : {HasStatus(PLAYER, 0, 0), Leaves(PLAYER)})
+    {
+        Receive(Join({HasStatus(PLAYER, 0, SHOP), HasStatus(OTHER_SELLER, 0, SHOP), StallList(PLAYER, Goods(3))}));
+        Receive(HasStatus(OTHER_SELLER, 0, 0));
+        ASSERT_TRUE(IsPanelOpen(CnltBuyPersonalSell)) << "another's shop closes";
+        Receive(ending);
+        EXPECT_FALSE(IsPanelOpen(CnltBuyPersonalSell));
+    }
+}
+
 // The server may say something, or ask for a guild's name, while a question waits: the question beneath keeps its own
 // text and choices.
 TEST_F(DealingsPanels, NpcDialogsOpenTogetherKeepTheirOwnTextsAndChoices)

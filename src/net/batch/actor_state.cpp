@@ -45,6 +45,10 @@ void SetEffects(Actor& actor, u16 effects)
         ClosePanel(CnltPersonalSell);
         g_bOwnShop = OWN_SHOP_NONE;
     }
+    else if (hadShop && actor.m_iId == g_iShopSellerId)
+    {
+        ClosePanel(CnltBuyPersonalSell); // nothing is left there to buy
+    }
 }
 
 void Kill(Actor& actor)
