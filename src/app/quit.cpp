@@ -4,17 +4,13 @@
 #include "app/flow/flow.h"
 #include "net/requests.h"
 #include "ui/panel_manager.h"
+#include "ui/panels/invitations.h"
 
 void WithdrawFromDealings()
 {
     if (IsPanelOpen(CnltTradeLeft))
         SendTradeCancel();
-    if (IsPanelOpen(CnltInviteParty))
-        SendPartyInviteAnswer(false);
-    if (IsPanelOpen(CnltInviteGuild))
-        SendGuildInviteAnswer(false);
-    if (IsPanelOpen(CnltInviteTrade))
-        SendTradeInviteAnswer(false);
+    DeclineOpenInvitations();
 }
 
 void SaveWorldSettings()

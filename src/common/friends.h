@@ -18,6 +18,8 @@ struct FriendEntry
 extern std::array<FriendEntry, MAX_FRIENDS> g_aFriend;
 inline int g_nFriends = 0;
 inline int g_iSelectedFriend = -1;
+// The friend count for which the party panel's scroll state was last set.
+inline int g_nFriendListRows = 0;
 
 // The party panel shows the friends in place of the party.
 inline bool g_bFriendListMode = false;

@@ -71,11 +71,7 @@ void SetUpOwnShop()
     g_aiOwnShopPrice = {};
     g_bOwnShop = OWN_SHOP_SETTING_UP;
     OpenPanel(CnltPersonalSell);
-    // A closed inventory opens by its own rule, which keeps it from covering the trade's copy of it.
-    if (IsPanelOpen(CnltItem))
-        OpenPanel(CnltItem);
-    else
-        ToggleItemPanel();
+    ShowItemPanel();
 }
 
 struct Command

@@ -40,6 +40,10 @@ constexpr CellGrid PARTNER_OFFER_CELLS = BagGrid(29, 33);
 constexpr CellGrid COMPOSITE_CELLS = BagGrid(278, 40);
 constexpr CellGrid SHORT_CUT_CELLS{.x = 2, .y = 2, .columns = 9, .stepX = 34, .width = 32, .height = 28};
 
+// The friend and party list, and the guild list: a row is drawn, selected and taken where it is pressed alike.
+constexpr CellGrid PARTY_INFO_ROWS{.x = 34, .y = 36, .rows = 7, .stepY = 17, .width = 153, .height = 17};
+constexpr CellGrid GUILD_INFO_ROWS{.x = 21, .y = 59, .rows = 15, .stepY = 17, .width = 153, .height = 17};
+
 // A panel's hover value counts the choices from 1.
 constexpr CellGrid CHOICE_ROWS{.x = 23, .y = 196, .rows = 5, .stepY = 25, .width = 211, .height = 17};
 

@@ -22,10 +22,10 @@ int HoveredOfferCell(Point cursor)
     return OWN_OFFER_CELLS.CellAt(cursor).value_or(NO_HOVER);
 }
 
-int HoveredChoice(Point cursor, int choiceCount)
+int HoveredChoice(Point cursor, std::span<const u16> choices)
 {
     const auto row = CHOICE_ROWS.CellAt(cursor);
-    return row && *row < choiceCount && g_awEventChoice[*row] <= g_iNpcTextMaxId ? *row + 1 : NO_HOVER;
+    return row && *row < std::ssize(choices) && choices[*row] <= g_iNpcTextMaxId ? *row + 1 : NO_HOVER;
 }
 
 int HoverValue(PanelId id, Point cursor)
@@ -37,8 +37,8 @@ int HoverValue(PanelId id, Point cursor)
     case CnltTradeLeft: return HoveredOfferCell(cursor);
     case CnltTradeRight: return BAG_HOVER_CELLS.CellAt(cursor).value_or(NO_HOVER);
     case CnltComposite: return COMPOSITE_CELLS.CellAt(cursor).value_or(NO_HOVER);
-    case CnltEventSelect: return HoveredChoice(cursor, CHOICE_ROWS.rows);
-    case CnltAskGuildName: return HoveredChoice(cursor, 2);
+    case CnltEventSelect: return HoveredChoice(cursor, g_awEventChoice);
+    case CnltAskGuildName: return HoveredChoice(cursor, g_awGuildNameChoice);
     default: return NO_HOVER;
     }
 }

@@ -177,6 +177,14 @@ void ToggleItemPanel()
         TogglePanel(CnltItem);
 }
 
+void ShowItemPanel()
+{
+    if (IsPanelOpen(CnltItem))
+        OpenPanel(CnltItem);
+    else
+        ToggleItemPanel();
+}
+
 void BringPanelToTop(PanelId id)
 {
     const auto before = g_aPanelStack;

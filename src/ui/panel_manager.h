@@ -113,6 +113,10 @@ void BringPanelToTop(PanelId id);
 // The inventory does not open beside a panel that shows its own copy of it.
 void ToggleItemPanel();
 
+// Brings the inventory up for a panel that works with it: an open one is raised, a closed one opens by the rule of
+// ToggleItemPanel, so that it never covers the copy that a trade or a combination shows.
+void ShowItemPanel();
+
 // Typing goes back to the money line while a trade offer is being made, and else to the chat line.
 void SelectUsualTextInput();
 

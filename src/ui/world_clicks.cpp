@@ -21,9 +21,12 @@ constexpr float RESET_CAMERA_DISTANCE = 70;
 // lay beneath a close or OK button that the press took away.
 PanelId g_iPressedPanel = CnltNone;
 
+// Each of these answers the NPC of g_iTalkNpcId, so the world holds still until it is answered or closed: a click on
+// another NPC would make that one the NPC it answers.
 bool IsTalkingToNpc()
 {
-    constexpr PanelId DIALOGUES[] = {CnltEventMessage, CnltEventSelect, CnltAskGuildName, CnltBuyMenu, CnltSellMenu};
+    constexpr PanelId DIALOGUES[] = {CnltStore,        CnltEventMessage, CnltEventSelect,
+                                     CnltAskGuildName, CnltBuyMenu,      CnltSellMenu};
     return std::ranges::any_of(DIALOGUES, IsPanelOpen);
 }
 

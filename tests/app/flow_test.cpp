@@ -482,11 +482,14 @@ TEST_F(Flow, ALogoutWithdrawsBeforeItHangsUpAndTheChosenSkillLevelsComeBack)
     GoToWorld();
     g_aiSkillLevel[4] = 3;
     OpenPanel(CnltTradeLeft);
+    OpenPanel(CnltInvitePtBattle);
     g_iClientScreen = SCREEN_LOGOUT;
     RunFrames();
     const auto farewell = Sent();
-    ASSERT_EQ(farewell.size(), 1);
+    ASSERT_EQ(farewell.size(), 2);
     EXPECT_EQ(farewell[0].U32At(4), sample::TRADE_CANCEL);
+    EXPECT_EQ(farewell[1].U32At(4), sample::BATTLE_ANSWER);
+    EXPECT_EQ(farewell[1].U16At(10), 0);
     EXPECT_FALSE(IsPanelOpen(CnltErrorMessage));
 
     EXPECT_EQ(RunUntilScreen(SCREEN_SERVER_RECONNECT), 81);

@@ -139,6 +139,25 @@ TEST_F(WorldKeys, CtrlWithALetterTogglesItsPanel)
     }
 }
 
+// An invitation that Esc takes away is declined, so that the one who sent it is not left without an answer.
+TEST_F(WorldKeys, EscDeclinesTheInvitationsThatItCloses)
+{
+    using namespace sample;
+    const std::tuple<Invitation, PanelId, int> invitations[] = {{TO_PARTY, CnltInviteParty, PARTY_ANSWER},
+                                                                {TO_BATTLE, CnltInvitePtBattle, BATTLE_ANSWER},
+                                                                {TO_TRADE, CnltInviteTrade, TRADE_ANSWER},
+                                                                {TO_GUILD, CnltInviteGuild, GUILD_ANSWER}};
+    for (const auto& [invitation, panel, answer] : invitations)
+    {
+        SCOPED_TRACE(invitation);
+        Receive(Invites(invitation, "Mira"));
+        Sent();
+        Press(Key::Escape);
+        EXPECT_FALSE(IsPanelOpen(panel));
+        EXPECT_EQ(SentRequests(), (Requests{{answer, 0}}));
+    }
+}
+
 TEST_F(WorldKeys, TheArrowsRecallEarlierLinesAndEnterPromotesTheRecalledRow)
 {
     PressWithCtrl(Key::Up);

@@ -261,6 +261,67 @@ TEST_F(PanelPlay, ATradeAndAParty)
     See(Interface({902, 2}, {16, 70}, {418 + 14, 292 + 88}));
 }
 
+// With the store open, another NPC clicked is not talked to: the store's choice still answers the merchant.
+TEST_F(PanelPlay, TheStoreAnswersTheMerchantWhoOpenedIt)
+{
+    StartInWorld();
+    constexpr Sight BUY_BUTTON = Interface({264 + 102, 301 + 136}, {45, 17}, {102, 183 + 136});
+
+    TalkTo(MERCHANT_ID);
+    See(BUY_BUTTON);
+    ClickInWorld(Where(GUIDE_ID), 3, SPEECH);
+    AwaitNewFrame();
+    WritePng("store-and-the-guide-clicked", desktop.Picture());
+    desktop.Click(BUY_BUTTON.Middle()); // where it is, whether or not something has come over it
+    EXPECT_EQ(KindsHeardUntil(NPC_CHOICE), std::vector<int>{NPC_CHOICE}) << "no talk to the guide";
+    See(LIST_OK_BUTTON);
+}
+
+// A name pressed on the lower part of its row is the one selected: the kick and the whisper reach that one.
+TEST_F(PanelPlay, APartyMemberOrFriendIsTakenWhereTheirNameIsDrawn)
+{
+    StartInWorld();
+    constexpr Point PARTY_PANEL{418, 292};
+    constexpr Point FIFTH_ROW_LOW = PARTY_PANEL + Point{100, 36 + 17 * 4 + 14};
+
+    AskTheGuide(1, 0);
+    Click(OkButton(PARTY_PANEL + Point{149, 128}));
+    Hear(PARTY_ANSWER);
+    See(Interface({902, 2}, {16, 70}, PARTY_PANEL + Point{14, 88}));
+    desktop.Click(FIFTH_ROW_LOW);
+    AwaitNewFrame();
+    WritePng("party-fifth-member-selected", desktop.Picture());
+    desktop.Click(PARTY_PANEL + Point{220, 55});
+    EXPECT_EQ(Hear(PARTY_REMOVE).U16At(10), 4);
+
+    desktop.Click(PARTY_PANEL + Point{21, 50});
+    desktop.Click(FIFTH_ROW_LOW, 1, 2);
+    AwaitNewFrame();
+    WritePng("friend-fifth-double-clicked", desktop.Picture());
+    Say("hello");
+    const Bytes whisper = Hear(CHAT);
+    EXPECT_EQ(whisper.TextAt(12, whisper.U16At(10)), "/Bram hello");
+}
+
+// Mira's party invitation lies beneath Grusk's invitation to a party battle, and still names Mira.
+TEST_F(PanelPlay, TwoInvitationsAtOnceEachNameTheirOwnInviter)
+{
+    StartInWorld();
+    constexpr Point INVITATION{418, 292};
+
+    AskTheGuide(1, 0);
+    See(OkButton(INVITATION + Point{149, 128}));
+    AskTheGuide(1, 3);
+    AwaitNewFrame();
+    WritePng("battle-invitation-over-a-party-invitation", desktop.Picture());
+    Click(Interface({577, 98}, {41, 21}, INVITATION + Point{194, 128}));
+    EXPECT_EQ(Hear(BATTLE_ANSWER).U16At(10), 0);
+    AwaitNewFrame();
+    WritePng("party-invitation-left-beneath", desktop.Picture());
+    Click(OkButton(INVITATION + Point{149, 128}));
+    EXPECT_EQ(Hear(PARTY_ANSWER).U16At(10), 1);
+}
+
 // A panel that opens under a cursor that stays where it is takes the next click there, and shows the arrow over it.
 TEST_F(PanelPlay, APanelOpenedUnderAStillCursorTakesItsClick)
 {

@@ -118,6 +118,7 @@ void KeepPlayer(Snapshot& player)
     player.Keep(g_Party);
     player.Keep(g_Guild);
     player.Keep(g_awEventChoice);
+    player.Keep(g_awGuildNameChoice);
     player.Keep(g_iMoney);
 }
 

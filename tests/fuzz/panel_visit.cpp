@@ -22,8 +22,6 @@ constexpr int WHEEL_NOTCHES_TO_END = 1000;
 constexpr CellGrid LIST_ENTRY_ROWS{.x = 20, .y = 23, .rows = LIST_ROWS, .stepY = 32, .width = 204, .height = 25};
 constexpr CellGrid EQUIPMENT_CELLS{
     .x = 77, .y = 16, .columns = 2, .rows = 5, .stepX = 72, .stepY = 28, .width = 32, .height = 24};
-constexpr CellGrid MEMBER_ROWS{.x = 34, .y = 36, .rows = 7, .stepY = 16, .width = 153, .height = 17};
-constexpr CellGrid GUILD_ROWS{.x = 21, .y = 59, .rows = 15, .stepY = 17, .width = 153, .height = 17};
 constexpr CellGrid GUILD_NAME_CHOICES{.x = 23, .y = 196, .rows = 2, .stepY = 25, .width = 211, .height = 17};
 constexpr CellGrid NO_ROWS{.rows = 0};
 
@@ -52,9 +50,9 @@ constexpr Visit VISITS[] = {
     {CnltTradeRight, BAG_HOVER_CELLS},
     {CnltTradeLeft, OWN_OFFER_CELLS, PARTNER_OFFER_CELLS},
     {CnltPersonalSell, LIST_ENTRY_ROWS},
-    {CnltPartyInfo, MEMBER_ROWS, NO_ROWS, FRIEND_TAB},
-    {CnltPartyInfo, MEMBER_ROWS, NO_ROWS, PARTY_TAB},
-    {CnltGuildInfo, GUILD_ROWS},
+    {CnltPartyInfo, PARTY_INFO_ROWS, NO_ROWS, FRIEND_TAB},
+    {CnltPartyInfo, PARTY_INFO_ROWS, NO_ROWS, PARTY_TAB},
+    {CnltGuildInfo, GUILD_INFO_ROWS},
     {CnltPlayerInfo, NO_ROWS},
     {CnltEventMessage, NO_ROWS},
     {CnltEventSelect, CHOICE_ROWS},

@@ -15,6 +15,7 @@
 #include "support/client_test.h"
 #include "support/png.h"
 #include "ui/chat.h"
+#include "ui/layouts.h"
 #include "ui/panel_table.h"
 #include "ui/panels/player_info.h"
 #include "world/actors/actor.h"
@@ -460,10 +461,73 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     Receive(FriendList(People(9)));
     for (int i = 0; i < 3; ++i)
         ClickOn(CnltPartyInfo, DOWN_ARROW);
-    DoubleClick(At(CnltPartyInfo, {100, 36 + 3 * 16 + 1}));
+    DoubleClick(At(CnltPartyInfo, {100, 36 + 3 * 17 + 1}));
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+// A row takes the clicks from the top to the bottom of its selection bar, where its name is drawn, in either list.
+TEST_F(DealingsPanels, AFriendOrMemberRowTakesTheClicksWhereItIsDrawn)
+{
+    constexpr int ROW_STEP = 17;
+    constexpr int BAR_HEIGHT = 17;
+    Receive(Join({FriendList(People(7)), Party(6), Message(313)}));
+    for (const auto& [tab, selected] :
+         {std::pair{Point{20, 50}, &g_iSelectedFriend}, {Point{20, 120}, &g_iSelectedPartyMember}})
+    {
+        SCOPED_TRACE(tab.y);
+        ClickOn(CnltPartyInfo, tab);
+        for (int row = 0; row < 7; ++row)
+        {
+            for (const int y : {36 + ROW_STEP * row, 36 + ROW_STEP * row + BAR_HEIGHT - 1})
+            {
+                ClickOn(CnltPartyInfo, {100, y});
+                EXPECT_EQ(*selected, row) << "at y " << y;
+            }
+        }
+        ClickOn(CnltPartyInfo, {100, 36 + ROW_STEP * 7});
+        EXPECT_EQ(*selected, -1) << "below the last row";
+    }
+}
+
+// The server sends the friend list again whenever a friend comes or goes online: the player stays where they scrolled.
+TEST_F(DealingsPanels, AFriendListOfTheSameLengthKeepsItsScroll)
+{
+    constexpr Point DOWN_ARROW{194, 153};
+    Receive(Join({FriendList(People(10)), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ASSERT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2);
+
+    Receive(FriendList(People(10)));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2);
+    const std::vector<Figure> friends = People(10);
+    Receive(Join({FriendList({friends.begin(), friends.begin() + 4}, 0, true),
+                  FriendList({friends.begin() + 4, friends.end()}, 4)}));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 2) << "nor when the list comes in pages";
+    Receive(FriendList(People(9)));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 0);
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iRange, 2);
+}
+
+// A friend removed from a scrolled list of eight leaves seven, which need no scroll bar: all of them are shown.
+TEST_F(DealingsPanels, AFriendRemovedFromAScrolledListLeavesTheRestInView)
+{
+    constexpr Point DOWN_ARROW{194, 153};
+    constexpr Point REMOVE_BUTTON{220, 80};
+    Receive(Join({FriendList(People(8)), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, DOWN_ARROW);
+    ClickOn(CnltPartyInfo, {100, 36 + 6 * 17 + 5});
+    ASSERT_EQ(g_iSelectedFriend, 7);
+    ClickOn(CnltPartyInfo, REMOVE_BUTTON);
+    ASSERT_EQ(g_nFriends, 7);
+
+    ClickOn(CnltPartyInfo, {100, 36 + 5});
+    EXPECT_EQ(g_iSelectedFriend, 0) << "the first row shows the first friend";
+}
+
+// Both invitations lie at the same place; the one beneath still names whoever sent it.
 TEST_F(DealingsPanels, PartyPositionsLeaveAShownFriendListAsItIs)
 {
     constexpr Point FRIEND_TAB{20, 50};
@@ -599,6 +663,58 @@ TEST_F(DealingsPanels, AnInvitationThatCannotBeSentIsExplainedInTheChat)
         EXPECT_TRUE(LastChatLineIs(text)) << text;
     }
     EXPECT_TRUE(Sent().empty());
+}
+
+// Another player's shop is shown only while it is there to buy from: it closes when its keeper closes it or leaves.
+TEST_F(DealingsPanels, AnotherPlayersShopClosesWithTheShopOrWhenTheKeeperLeaves)
+{
+    constexpr int SHOP = 0x0010;
+    constexpr int OTHER_SELLER = 21;
+    Receive(PlayerAppears({.id = OTHER_SELLER, .name = "Cato"}));
+    for (const Bytes& ending : {HasStatus(PLAYER, 0, 0), Leaves(PLAYER)})
+    {
+        Receive(Join({HasStatus(PLAYER, 0, SHOP), HasStatus(OTHER_SELLER, 0, SHOP), StallList(PLAYER, Goods(3))}));
+        Receive(HasStatus(OTHER_SELLER, 0, 0));
+        ASSERT_TRUE(IsPanelOpen(CnltBuyPersonalSell)) << "another's shop closes";
+        Receive(ending);
+        EXPECT_FALSE(IsPanelOpen(CnltBuyPersonalSell));
+    }
+}
+
+// The server may say something, or ask for a guild's name, while a question waits: the question beneath keeps its own
+// text and choices.
+TEST_F(DealingsPanels, NpcDialogsOpenTogetherKeepTheirOwnTextsAndChoices)
+{
+    constexpr Point SELECT_FIRST_CHOICE{100, 200};
+    const auto questionText = [this]
+    {
+        BringPanelToTop(CnltEventSelect);
+        RunFrames(2);
+        const std::vector<u32> picture = Picture();
+        const Point corner = g_aPanelState[CnltEventSelect].Origin() + DIALOG_TEXT;
+        std::vector<bool> text;
+        for (int y = corner.y; y < corner.y + 12; ++y)
+        {
+            for (int x = corner.x; x < corner.x + 200; ++x)
+                text.push_back((picture[y * PICTURE_WIDTH + x] & 0x80) != 0);
+        }
+        return text;
+    };
+    Receive(NpcAsks(GUIDE_GREETS, {0, 0, ASK_THE_WAY}));
+    const std::vector<bool> greeting = questionText();
+
+    Receive(NpcSays(GUIDE_EXPLAINS));
+    ClickOn(CnltEventMessage, {200, 135});
+    ASSERT_FALSE(IsPanelOpen(CnltEventMessage));
+    EXPECT_EQ(questionText(), greeting);
+
+    Receive(Prompt("Well?", SAY_YES, SAY_NO));
+    ClickOn(CnltAskGuildName, {100, 225});
+    ASSERT_FALSE(IsPanelOpen(CnltAskGuildName));
+    Sent();
+    ClickOn(CnltEventSelect, SELECT_FIRST_CHOICE);
+    EXPECT_EQ(Asked(), std::vector<int>{}) << "the question offers no first choice";
+    EXPECT_TRUE(IsPanelOpen(CnltEventSelect));
 }
 
 // Texts from a text file older than the server's: a dialog that would offer nothing to answer closes itself.

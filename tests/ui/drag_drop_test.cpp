@@ -313,15 +313,25 @@ TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheKeyboardAlone)
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
 }
 
-// The own shop opens the inventory by the inventory's own rule: not over the trade's copy of it.
-TEST_F(DragDrop, TheOwnShopOpensTheInventoryOnlyWhereItMayOpen)
+// The own shop and the bank open the inventory by the inventory's own rule: not over the trade's copy of it.
+TEST_F(DragDrop, TheOwnShopAndTheBankOpenTheInventoryOnlyWhereItMayOpen)
 {
-    Receive(Message(START_TRADE));
-    Click(In(CnltTradeLeft, {160, 300}));
-    Enter("/sell");
-    EXPECT_TRUE(IsPanelOpen(CnltPersonalSell));
-    EXPECT_FALSE(IsPanelOpen(CnltItem));
-    EXPECT_EQ(PanelAt(BagCell(0)), CnltTradeRight);
+    constexpr int OPEN_BANK = 270;
+    for (const PanelId panel : {CnltPersonalSell, CnltBank})
+    {
+        SCOPED_TRACE(panel);
+        Receive(Message(START_TRADE));
+        Click(In(CnltTradeLeft, {160, 300}));
+        if (panel == CnltBank)
+            Receive(Message(OPEN_BANK));
+        else
+            Enter("/sell");
+        EXPECT_TRUE(IsPanelOpen(panel));
+        EXPECT_FALSE(IsPanelOpen(CnltItem));
+        EXPECT_EQ(PanelAt(BagCell(0)), CnltTradeRight);
+        Receive(Message(END_TRADE));
+        CloseAllPanels();
+    }
 }
 
 // What is carried out of a panel that closes meanwhile (by Esc, or by the trade that starts) comes down nowhere.

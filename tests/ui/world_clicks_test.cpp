@@ -142,6 +142,29 @@ TEST_F(WorldClicks, TheDeadDoNothingWhileTheirLastBlowIsOnItsWay)
     EXPECT_NE(OwnActor()->m_iAction, ACTION_DIE) << "the blow has not landed yet";
 }
 
+// The store menu answers the NPC of the last talk, so another NPC clicked while it is open must not become that NPC.
+TEST_F(WorldClicks, TheStoreMenuHoldsTheWorldAndAnswersTheNpcThatOpenedIt)
+{
+    constexpr int OTHER_NPC = 20;
+    Receive(NpcAppears(
+        {.id = OTHER_NPC, .at = Spot{Truncate(OwnActor()->m_vPos.x), Truncate(OwnActor()->m_vPos.y)} + Spot{0, 8}}));
+    RunFrames(2);
+    ASSERT_EQ(ClickOn(NPC), (Requests{{TALK, NPC}}));
+    Receive(Message(290));
+    ASSERT_TRUE(IsPanelOpen(CnltStore));
+    g_aPanelState[CnltStore].m_iX = g_aPanelState[CnltStore].m_iY = 0; // clear of both NPCs
+
+    EXPECT_EQ(ClickOn(OTHER_NPC), Requests{});
+    EXPECT_EQ(ClickOn(OPEN_GROUND), Requests{});
+    Click(In(CnltStore, {120, 145}));
+    EXPECT_FALSE(IsPanelOpen(CnltStore));
+    const Requests sent = SentRequests();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].at(0), NPC_CHOICE);
+    EXPECT_EQ(sent[0].at(1), NPC);
+    EXPECT_EQ(ClickOn(OTHER_NPC), (Requests{{TALK, OTHER_NPC}}));
+}
+
 TEST_F(WorldClicks, AWaitingSkillOrItemTakesOnlyItsKindOfTarget)
 {
     BeginSkillUse(FIRE_BOLT, 1);

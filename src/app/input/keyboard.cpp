@@ -16,6 +16,7 @@
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
 #include "ui/panel_manager.h"
+#include "ui/panels/invitations.h"
 #include "ui/short_cuts.h"
 #include "ui/ui_sprites.h"
 #include "world/camera_modes.h"
@@ -171,6 +172,7 @@ void OnSinglePressKeyInWorld(Key key)
     }
     else if (key == Key::Escape && Latch(key))
     {
+        DeclineOpenInvitations();
         CloseAllPanels();
     }
     else if (g_bCtrlDown && Latch(key))

@@ -1,6 +1,7 @@
 // Actors come into view, move and leave.
 #include "common/own_limits.h"
 #include "common/own_values.h"
+#include "common/shop.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/panel_manager.h"
@@ -181,6 +182,8 @@ bool OnActorsLeave(ByteReader& body)
             continue;
         if (SlotOf(*actor) == g_wInspectSlot)
             ClosePanel(CnltPlayerInfo);
+        if (actor->m_iId == g_iShopSellerId)
+            ClosePanel(CnltBuyPersonalSell);
         RetireActor(*actor);
     }
     return body.Ok();

@@ -88,7 +88,7 @@ bool OnEventSelect(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    g_wEventTextId = text;
+    g_wEventSelectTextId = text;
     g_awEventChoice = choices;
     OpenAtDefaultPosition(CnltEventSelect);
     return true;
@@ -102,7 +102,7 @@ bool OnAskGuildName(ByteReader& body)
     if (!body.Ok())
         return false;
 
-    std::ranges::copy(choices, g_awEventChoice.begin());
+    g_awGuildNameChoice = choices;
     g_szAskGuildNameText = prompt;
     OpenAtDefaultPosition(CnltAskGuildName);
     return true;

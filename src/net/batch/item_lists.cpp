@@ -163,7 +163,7 @@ bool OnAmmunitionCount(ByteReader& body)
 
 bool OnBankOpen(ByteReader&)
 {
-    OpenPanel(CnltItem);
+    ShowItemPanel();
     OpenPanel(CnltBank);
     g_bBankListPending = true;
     return true;

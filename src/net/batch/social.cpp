@@ -202,7 +202,7 @@ bool OnFriendList(ByteReader& body)
     if (g_iSelectedFriend == -1 && moreFollows)
         g_PendingFriend = selected;
     if (!moreFollows && g_bFriendListMode)
-        ResetFriendScroll();
+        FitFriendScroll();
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace
 
 constexpr MemberList LIST{
     .panel = CnltGuildInfo,
-    .rows = {.x = 21, .y = 59, .rows = 15, .stepY = 17, .width = 153, .height = 17},
+    .rows = GUILD_INFO_ROWS,
     .scroll = {.track = Track::Long, .x = 185, .trackY = 65, .thumbY = 65, .upY = 58, .downY = 307}};
 
 enum class Then

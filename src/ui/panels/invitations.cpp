@@ -1,4 +1,6 @@
 // The four invitations that another player can send: each is accepted or declined.
+#include "ui/panels/invitations.h"
+
 #include "common/format.h"
 #include "common/guild.h"
 #include "common/message_text.h"
@@ -28,6 +30,17 @@ void DrawInvitation(PanelId panel, bool dimmed, std::string_view text, std::stri
     paint.Text({23, 20}, text);
     paint.Text({23, 34}, secondLine);
 }
+
+struct Invitation
+{
+    PanelId panel;
+    void (*answer)(bool accept);
+};
+
+constexpr Invitation INVITATIONS[] = {{CnltInviteParty, SendPartyInviteAnswer},
+                                      {CnltInviteGuild, SendGuildInviteAnswer},
+                                      {CnltInviteTrade, SendTradeInviteAnswer},
+                                      {CnltInvitePtBattle, SendPtBattleInviteAnswer}};
 
 void ClickInvitation(PanelId panel, void (*answer)(bool accept))
 {
@@ -80,4 +93,16 @@ void DrawInvitePtBattlePanel(bool dimmed)
 void OnClickInvitePtBattlePanel()
 {
     ClickInvitation(CnltInvitePtBattle, SendPtBattleInviteAnswer);
+}
+
+void DeclineOpenInvitations()
+{
+    for (const auto& [panel, answer] : INVITATIONS)
+    {
+        if (IsPanelOpen(panel))
+        {
+            ClosePanel(panel);
+            answer(false);
+        }
+    }
 }

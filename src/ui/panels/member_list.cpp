@@ -16,7 +16,7 @@ int MemberList::EndShown(int count) const
 
 Point MemberList::OffsetOf(int entry) const
 {
-    return {0, rows.height * (entry - FirstShown())};
+    return {0, rows.stepY * (entry - FirstShown())};
 }
 
 void MemberList::Draw(const PanelPainter& paint, int count, int selected) const

@@ -7,34 +7,33 @@
 #include "ui/panels/panels.h"
 #include "ui/ui_sprites.h"
 
+#include <algorithm>
+#include <span>
+
 namespace
 {
 
 constexpr int TEXT_UNKNOWN_NPC_TEXT = 171;
-constexpr int GUILD_NAME_CHOICES = 2;
 constexpr Point LOWER_HALF{0, 170};
 
 using DialogText = FixedText<512>;
 using ChoiceText = FixedText<256>;
 
-bool IsOffered(int choice)
+using Choices = std::span<const u16>;
+
+bool IsOffered(u16 choice)
 {
-    return g_awEventChoice[choice] != 0 && g_awEventChoice[choice] <= g_iNpcTextMaxId;
+    return choice != 0 && choice <= g_iNpcTextMaxId;
 }
 
-bool OffersAnyChoice(int choiceCount)
+bool OffersAnyChoice(Choices choices)
 {
-    for (int choice = 0; choice < choiceCount; ++choice)
-    {
-        if (IsOffered(choice))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(choices, IsOffered);
 }
 
-bool IsEventTextKnown()
+bool IsKnownText(u16 text)
 {
-    return g_wEventTextId <= g_iNpcTextMaxId;
+    return text <= g_iNpcTextMaxId;
 }
 
 // A text file older than the server's may lack what the server names. A dialog left with nothing to read or to
@@ -45,13 +44,15 @@ bool KeepIfAnswerable(PanelId panel, bool answerable)
     if (answerable)
         return true;
     AddSystemMessage(TEXT_UNKNOWN_NPC_TEXT);
-    if (panel != CnltAskGuildName) // it shows no NPC text of its own
+    if (panel == CnltEventMessage)
         g_wEventTextId = NO_ID;
+    else if (panel == CnltEventSelect)
+        g_wEventSelectTextId = NO_ID;
     ClosePanel(panel);
     return false;
 }
 
-void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, int choiceCount)
+void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, Choices choices)
 {
     const PanelPainter paint(panel, dimmed);
     paint.Shadow(g_pDialogBackSprite);
@@ -60,13 +61,13 @@ void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, int ch
     paint.Sprite(g_pDialogBackSprite, LOWER_HALF);
     paint.Text(DIALOG_TEXT, text);
 
-    for (int choice = 0; choice < choiceCount; ++choice)
+    for (int choice = 0; choice < std::ssize(choices); ++choice)
     {
-        if (!IsOffered(choice))
+        if (!IsOffered(choices[choice]))
             continue;
         if (paint.State().m_iHover == choice + 1)
             paint.Sprite(g_pChoiceBarSprite, CHOICE_ROWS.Corner(choice));
-        paint.Text(CHOICE_ROWS.Corner(choice) + Point{4, 3}, ChoiceText(NpcText(g_awEventChoice[choice])));
+        paint.Text(CHOICE_ROWS.Corner(choice) + Point{4, 3}, ChoiceText(NpcText(choices[choice])));
     }
 }
 
@@ -76,10 +77,10 @@ void Answer(PanelId panel, int choice)
     SendNpcMenuChoice(choice);
 }
 
-void ClickChoiceDialog(PanelId panel, int choiceCount)
+void ClickChoiceDialog(PanelId panel, Choices choices)
 {
     const auto choice = PanelClick(panel).CellIn(CHOICE_ROWS);
-    if (choice && *choice < choiceCount && IsOffered(*choice))
+    if (choice && *choice < std::ssize(choices) && IsOffered(choices[*choice]))
         Answer(panel, *choice);
 }
 
@@ -87,7 +88,7 @@ void ClickChoiceDialog(PanelId panel, int choiceCount)
 
 void DrawEventMessagePanel(bool dimmed)
 {
-    if (!KeepIfAnswerable(CnltEventMessage, IsEventTextKnown()))
+    if (!KeepIfAnswerable(CnltEventMessage, IsKnownText(g_wEventTextId)))
         return;
 
     const PanelPainter paint(CnltEventMessage, dimmed);
@@ -104,22 +105,22 @@ void OnClickEventMessagePanel()
 
 void DrawEventSelectPanel(bool dimmed)
 {
-    if (KeepIfAnswerable(CnltEventSelect, IsEventTextKnown() && OffersAnyChoice(CHOICE_ROWS.Count())))
-        DrawChoiceDialog(CnltEventSelect, dimmed, NpcText(g_wEventTextId), CHOICE_ROWS.Count());
+    if (KeepIfAnswerable(CnltEventSelect, IsKnownText(g_wEventSelectTextId) && OffersAnyChoice(g_awEventChoice)))
+        DrawChoiceDialog(CnltEventSelect, dimmed, NpcText(g_wEventSelectTextId), g_awEventChoice);
 }
 
 void OnClickEventSelectPanel()
 {
-    ClickChoiceDialog(CnltEventSelect, CHOICE_ROWS.Count());
+    ClickChoiceDialog(CnltEventSelect, g_awEventChoice);
 }
 
 void DrawAskGuildNamePanel(bool dimmed)
 {
-    if (KeepIfAnswerable(CnltAskGuildName, OffersAnyChoice(GUILD_NAME_CHOICES)))
-        DrawChoiceDialog(CnltAskGuildName, dimmed, g_szAskGuildNameText, GUILD_NAME_CHOICES);
+    if (KeepIfAnswerable(CnltAskGuildName, OffersAnyChoice(g_awGuildNameChoice)))
+        DrawChoiceDialog(CnltAskGuildName, dimmed, g_szAskGuildNameText, g_awGuildNameChoice);
 }
 
 void OnClickAskGuildNamePanel()
 {
-    ClickChoiceDialog(CnltAskGuildName, GUILD_NAME_CHOICES);
+    ClickChoiceDialog(CnltAskGuildName, g_awGuildNameChoice);
 }

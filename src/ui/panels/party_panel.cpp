@@ -22,8 +22,7 @@ constexpr int TEXT_ALREADY_IN_PARTY = 208;
 
 constexpr MemberList LIST{
     .panel = CnltPartyInfo,
-    .rows =
-        {.x = 34, .y = 36, .rows = 7, .stepY = 16, .width = 153, .height = 17}, // a pixel closer than they are drawn
+    .rows = PARTY_INFO_ROWS,
     .scroll = {.track = Track::Mid, .x = 192, .trackY = 41, .thumbY = 41, .upY = 34, .downY = 150}};
 
 constexpr Rect FRIEND_TAB{14, 16, 29, 85};
@@ -123,7 +122,9 @@ void ClickFriends(const PanelClick& click, bool doubleClick)
     }
     else if (click.In(ButtonRect(BUTTON_3)) && IsFriend(g_iSelectedFriend))
     {
+        // The row goes at once, so the scroll bar fits the shorter list before the server's comes.
         SendRemoveFriend();
+        FitFriendScroll();
     }
     else
     {
@@ -177,9 +178,16 @@ void ClickParty(const PanelClick& click)
 
 void ResetFriendScroll()
 {
+    g_nFriendListRows = g_nFriends;
     if (g_nFriends == 0)
         g_iSelectedFriend = -1;
     LIST.ResetScroll(g_nFriends, g_iSelectedFriend);
+}
+
+void FitFriendScroll()
+{
+    if (g_nFriends != g_nFriendListRows || g_nFriends == 0)
+        ResetFriendScroll();
 }
 
 void FitPartyScroll()

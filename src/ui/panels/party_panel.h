@@ -4,6 +4,10 @@
 // Back to the top of the friend list.
 void ResetFriendScroll();
 
+// Back to the top of the friend list when its length has changed, so that a list the server sends again keeps the
+// player's place in it.
+void FitFriendScroll();
+
 // Back to the top of the party list when its length has changed; a selection beyond its end is dropped.
 void FitPartyScroll();
 
