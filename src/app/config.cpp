@@ -1,6 +1,5 @@
 #include "app/config.h"
 
-#include "app/input/text_input.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/items.h"
@@ -183,9 +182,7 @@ void LoadLoginSettings()
 
 void SaveLoginSettings()
 {
-    if (g_bLoginSubmitted)
-        g_szAccount = GetTextInput(TEXT_INPUT_ACCOUNT);
-    else if (g_szAccount.Empty())
+    if (!g_bLoginSubmitted && g_szAccount.Empty())
         return;
 
     RegistryKey key = OpenGameKey();

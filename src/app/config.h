@@ -48,8 +48,9 @@ void SetParticlesByChoice(bool enabled);
 
 void LoadLoginSettings();
 
-// At the exit. Does nothing in a run in which no login was submitted and no login ID is remembered; once a login has
-// been submitted, the login ID saved is what the account field holds, which the dialog empties of one not to keep.
+// At the exit. Does nothing in a run in which no login was submitted and no login ID is remembered. The login ID saved
+// is the one submitted, which the dialog forgets when it is not to be kept; never the account field, which letters
+// typed on the screens after the dialog still reach.
 void SaveLoginSettings();
 
 // At each login submit: stores g_szAccount as the login ID, and whether to remember it, so that a run that ends

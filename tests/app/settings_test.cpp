@@ -139,3 +139,25 @@ TEST_F(Settings, ALoginIdNotToBeKeptDoesNotComeBackAfterARunThatEndedAbruptly)
     EXPECT_FALSE(g_bKeepLoginId);
     EXPECT_EQ(GetTextInput(TEXT_INPUT_ACCOUNT), "");
 }
+
+// Once the dialog is left, the account field is out of sight, but letters typed on the next screens still reach the
+// field that was last chosen: the login ID to keep is the one that was submitted.
+TEST_F(Settings, LettersTypedAfterTheLoginDoNotChangeTheLoginIdToKeep)
+{
+    constexpr Point ACCOUNT_FIELD{420, 428};
+    constexpr Point PASSWORD_FIELD{420, 460};
+    RememberTheLoginId();
+    GoToLogin();
+    Click(PASSWORD_FIELD);
+    Type(sample::PASSWORD);
+    Click(ACCOUNT_FIELD);
+    g_iLoginRetryFrames = LOGIN_RETRY_FRAMES;
+    Press(Key::Enter);
+    ASSERT_GE(RunUntilScreen(SCREEN_SERVER_LIST), 0);
+    Type("xyz");
+    GoToWorld();
+
+    QuitAndStartAgain();
+    EXPECT_TRUE(g_bKeepLoginId);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_ACCOUNT), sample::ACCOUNT);
+}

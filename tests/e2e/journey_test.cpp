@@ -89,6 +89,28 @@ TEST_F(Journey, TheServerListOpensAtTheRememberedServerAndOkJoinsIt)
     EXPECT_NE(ReadText(folder.SettingsFile()).find("ServerNumber=7"), std::string::npos);
 }
 
+// Letters typed on the screens after the dialog still reach the account field, if it was the last one chosen; the login
+// ID kept for the next start is the one logged in with.
+TEST_F(Journey, LettersTypedAfterTheLoginAreNotKeptAsTheLoginId)
+{
+    StartAtLogin();
+    desktop.Click({332, 428});
+    desktop.Type(ACCOUNT);
+    desktop.Press("Tab");
+    desktop.Type(PASSWORD);
+    desktop.Press("Tab");
+    desktop.Press("Return");
+    See(SERVER_LIST_TITLE);
+    desktop.Type("xyz");
+    desktop.Press("Return");
+    StartCharacter();
+    desktop.Press("F12");
+    ExpectCleanEnd();
+    const std::string settings = ReadText(folder.SettingsFile());
+    EXPECT_NE(settings.find("KeepLoginID=1"), std::string::npos);
+    EXPECT_NE(settings.find("User=guest\n"), std::string::npos) << settings;
+}
+
 TEST_F(Journey, FromTheLogoThroughBothZonesToTheQuit)
 {
     StartAtLogin();

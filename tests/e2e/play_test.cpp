@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr Sight SERVER_LIST_TITLE{"LoginDialog", {262, 166}, {164, 38}, {317, 360}};
 constexpr Sight MAIN_BAR_BUTTON = Interface({2 + 214, 164 + 87}, {30, 24}, {695, 553});
 
 bool IsNear(u32 a, u32 b)

@@ -27,6 +27,7 @@ struct Sight
 constexpr Sight LOG_IN_BUTTON{"LoginDialog", {118, 140}, {55, 21}, {387, 498}};
 constexpr Sight MESSAGE_OK_BUTTON{"LoginDialog", {368, 140}, {54, 21}, {452, 504}};
 constexpr Sight WAIT_CANCEL_BUTTON{"LoginDialog", {262, 207}, {54, 21}, {452, 504}};
+constexpr Sight SERVER_LIST_TITLE{"LoginDialog", {262, 166}, {164, 38}, {317, 360}};
 constexpr Sight CHARACTER_LIST_TITLE{"LoginDialog", {2 + 120, 681 + 10}, {180, 25}, {189 + 120, 144 + 10}};
 
 // The cursors, measured from the mouse.
