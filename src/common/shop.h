@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/lookup.h"
+#include "common/own_limits.h"
 
 #include <array>
 #include <span>
@@ -27,6 +28,13 @@ inline int g_iShopTotal = 0;
 inline std::span<ShopRow> ShopRows()
 {
     return std::span(g_aShopRow).first(g_nShopRows);
+}
+
+// A row of another player's shop holds goods only when it was filled, is not sold out and has a price that a player can
+// set (1..MAX_MONEY); any other row is shown empty, and nothing in it is bought or described.
+inline bool IsPlayerShopRowOnSale(const ShopRow& row)
+{
+    return row.m_wItemId != 0 && row.m_byCount != 0 && row.m_iPrice >= 1 && row.m_iPrice <= MAX_MONEY;
 }
 
 // The spinner that is held down in the buy and in the sell list: its visible row + 1, or 0.

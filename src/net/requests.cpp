@@ -240,9 +240,9 @@ void SendItemDescRequest(int panel, int slot)
 
 void SendItemMove(int fromPanel, int fromSlot, int toPanel, int toSlot, int amount)
 {
-    // Closing the amount box gives its keyboard back; a move that asked nothing leaves the keyboard where it is.
-    if (QueueRequest(OwnRequest(REQ_MOVE_ITEM).U16(fromPanel).U16(fromSlot).U16(toPanel).U16(toSlot).U16(amount)))
-        ClosePanel(CnltAskDragAmount);
+    // The amount box, and with it the keyboard, is its own to close: a move that asked nothing may be made while the
+    // box asks about another.
+    QueueRequest(OwnRequest(REQ_MOVE_ITEM).U16(fromPanel).U16(fromSlot).U16(toPanel).U16(toSlot).U16(amount));
 }
 
 void SendBankListRequest()

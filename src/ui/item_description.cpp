@@ -62,7 +62,7 @@ void DescribeListEntry(PanelId panel, int entry)
         g_iItemDescPanel = CnltSkill;
         ShowItemDescription(SkillDescription(skill->skillId));
     }
-    else if (panel == CnltBuyPersonalSell && entry < g_nShopRows && g_aShopRow[entry].m_byCount > 0)
+    else if (panel == CnltBuyPersonalSell && entry < g_nShopRows && IsPlayerShopRowOnSale(g_aShopRow[entry]))
     {
         g_iItemDescPanel = panel;
         SendPersonalShopItemDescRequest(entry);

@@ -313,6 +313,20 @@ TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheKeyboardAlone)
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
 }
 
+// The box asks about one move; another that asks nothing, made meanwhile, neither closes it nor takes its keyboard.
+TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheBoxOfAnotherOpen)
+{
+    Open({CnltItem, CnltEQ});
+    Drag(BagCell(0), OPEN_GROUND);
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Click(BagTab(1));
+    Drag(BagCell(1), In(CnltEQ, {90, 28}));
+    EXPECT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Enter("5");
+    EXPECT_EQ(SentRequests(), (Requests{Move(CnltItem, 3, CnltEQ, 6, 1)[0], Move(CnltItem, 0, CnltNone, 0, 5)[0]}));
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+}
+
 // The own shop and the bank open the inventory by the inventory's own rule: not over the trade's copy of it.
 TEST_F(DragDrop, TheOwnShopAndTheBankOpenTheInventoryOnlyWhereItMayOpen)
 {

@@ -73,6 +73,25 @@ TEST_F(OwnPanels, OnlyRowsOfTheCurrentShopListAreDescribed)
     }
 }
 
+// A row of another player's shop that shows no goods (never filled, or at a price that no player can set) is an empty
+// row to the player: a right press on it asks about nothing.
+TEST_F(OwnPanels, RowsOfAPlayersShopThatShowNoGoodsAreNotDescribed)
+{
+    constexpr int SELLER = 20;
+    constexpr int FIRST_ITEM = 12;
+    constexpr int FIRST_PRICE = 20;
+    const auto rowAt = [](int row) { return In(CnltBuyPersonalSell, {100, 33 + 32 * row}); };
+    for (const auto& firstRow : {StallList(SELLER, {{APPLE, 3}, {TEA, 2}}).U32(FIRST_PRICE, 100'000'000),
+                                 StallList(SELLER, {{APPLE, 3}, {TEA, 2}}).U32(FIRST_PRICE, 0),
+                                 StallList(SELLER, {{APPLE, 3}, {TEA, 2}}).U16(FIRST_ITEM, 0)})
+    {
+        Receive(firstRow);
+        RightClick(rowAt(0));
+        RightClick(rowAt(1));
+        EXPECT_EQ(SentRequests(), (Requests{{STALL_DESCRIBE, SELLER, 1, 0}}));
+    }
+}
+
 TEST_F(OwnPanels, ADescriptionStaysUntilTheNextRightPress)
 {
     OpenPanel(CnltSkill);

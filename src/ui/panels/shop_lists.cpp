@@ -5,7 +5,6 @@
 #include "common/format.h"
 #include "common/items.h"
 #include "common/message_text.h"
-#include "common/own_limits.h"
 #include "common/own_values.h"
 #include "common/shop.h"
 #include "net/requests.h"
@@ -62,13 +61,8 @@ struct ShopList
         return EntryAt(rows, g_aPanelState[panel].m_iFirstRow + i);
     }
 
-    // A player's shop also lists the rows that are sold out or were never filled. Its prices were set by a player, who
-    // can set none outside 1..MAX_MONEY.
-    bool HasGoods(const ShopRow& row) const
-    {
-        return panel != CnltBuyPersonalSell ||
-               (row.m_wItemId != 0 && row.m_iPrice >= 1 && row.m_iPrice <= MAX_MONEY && row.m_byCount != 0);
-    }
+    // A player's shop also lists the rows that are sold out or were never filled.
+    bool HasGoods(const ShopRow& row) const { return panel != CnltBuyPersonalSell || IsPlayerShopRowOnSale(row); }
 
     int Price(const ShopRow& row) const { return panel == CnltSellMenu ? row.m_iSellPrice : row.m_iPrice; }
     int Limit(const ShopRow& row) const
