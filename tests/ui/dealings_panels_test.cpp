@@ -22,6 +22,7 @@
 #include "world/zone/zone.h"
 
 #include <climits>
+#include <deque>
 
 using namespace sample;
 
@@ -576,6 +577,52 @@ TEST_F(DealingsPanels, ANewListStillShowsTheSelectedRow)
     members.push_back({.id = 120, .name = names[20]});
     Receive(GuildList(server.characters[0], members, "Lanterns"));
     EXPECT_EQ(g_aPanelState[CnltGuildInfo].m_iFirstRow, 3);
+}
+
+// A list as long as the last one keeps its scroll, but still shows the selected row when it moved that row away.
+TEST_F(DealingsPanels, AListOfTheSameLengthStillShowsTheSelectedRow)
+{
+    std::deque<std::string> names;
+    const auto named = [&](std::string_view prefix, int count)
+    {
+        std::vector<Figure> people;
+        for (int i = 0; i < count; ++i)
+            people.push_back({.id = 100 + i, .name = names.emplace_back(std::string(prefix) + std::to_string(i))});
+        return people;
+    };
+    const auto toFront = [](std::vector<Figure> people, int entry)
+    {
+        std::rotate(people.begin(), people.begin() + entry, people.begin() + entry + 1);
+        return people;
+    };
+    const auto shown = [](PanelId panel, int entry, int rows)
+    {
+        const int first = g_aPanelState[panel].m_iFirstRow;
+        return entry >= first && entry < first + rows;
+    };
+
+    const std::vector<Figure> friends = named("Friend", 10);
+    Receive(Join({FriendList(friends), Message(313)}));
+    ClickOn(CnltPartyInfo, {20, 50});
+    ClickOn(CnltPartyInfo, {194, 153});
+    ClickOn(CnltPartyInfo, {194, 153});
+    ClickOn(CnltPartyInfo, {100, 36 + 5 * 17 + 5});
+    ASSERT_EQ(g_aFriend[g_iSelectedFriend].name.View(), "Friend7");
+    Receive(FriendList(toFront(friends, 7)));
+    ASSERT_EQ(g_iSelectedFriend, 0);
+    EXPECT_TRUE(shown(CnltPartyInfo, g_iSelectedFriend, 7)) << "first row " << g_aPanelState[CnltPartyInfo].m_iFirstRow;
+
+    const std::vector<Figure> members = named("Member", 20);
+    Receive(GuildList(server.characters[0], members, "Lanterns"));
+    OpenPanel(CnltGuildInfo);
+    for (int i = 0; i < 5; ++i)
+        ClickOn(CnltGuildInfo, {186, 310});
+    ClickOn(CnltGuildInfo, {100, 59 + 12 * 17 + 5});
+    ASSERT_EQ(g_Guild.members[g_iSelectedGuildMember].name.View(), "Member16");
+    Receive(GuildList(server.characters[0], toFront(members, 16), "Lanterns"));
+    ASSERT_EQ(g_Guild.members[g_iSelectedGuildMember].name.View(), "Member16");
+    EXPECT_TRUE(shown(CnltGuildInfo, g_iSelectedGuildMember, 15))
+        << "first row " << g_aPanelState[CnltGuildInfo].m_iFirstRow;
 }
 
 // A new list keeps the selection with the one who was selected, or drops it when they have gone: a kick or a removal

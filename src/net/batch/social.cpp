@@ -142,7 +142,7 @@ bool OnPartyInfo(ByteReader& body)
     g_iSelectedPartyMember = Reselect(g_Party.members, g_Party.memberCount, selected);
     LocatePartyMembers();
     if (!g_bFriendListMode)
-        FitPartyScroll();
+        FitPartyScrollToNewList();
     return true;
 }
 

@@ -58,7 +58,7 @@ void Press(const GuildButton& button)
 
 void FitGuildScroll()
 {
-    LIST.FitScroll(g_Guild.memberCount, g_nGuildListRows, g_iSelectedGuildMember);
+    LIST.FitNewList(g_Guild.memberCount, g_nGuildListRows, g_iSelectedGuildMember);
 }
 
 void DrawGuildInfoPanel(bool dimmed)

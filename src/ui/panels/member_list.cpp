@@ -52,6 +52,22 @@ void MemberList::FitScroll(int count, int& fittedCount, int& selected) const
     fittedCount = count;
 }
 
+void MemberList::FitNewList(int count, int& fittedCount, int& selected) const
+{
+    FitScroll(count, fittedCount, selected);
+    ShowEntry(selected, count);
+}
+
+void MemberList::ShowEntry(int entry, int count) const
+{
+    if (entry < 0 || entry >= count)
+        return;
+    if (entry < FirstShown())
+        g_aPanelState[panel].ScrollToRow(entry);
+    else if (entry >= FirstShown() + rows.Count())
+        g_aPanelState[panel].ScrollToRow(entry - rows.Count() + 1);
+}
+
 FixedText<32> MemberLabel(std::string_view name, int level, int job)
 {
     return Format<32>("%s(%d)[%s]", name, level, ClassAbbreviation(job));

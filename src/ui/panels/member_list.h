@@ -31,6 +31,13 @@ struct MemberList
 
     // Reset when the count is not the one last fitted; a selection beyond the end is dropped.
     void FitScroll(int count, int& fittedCount, int& selected) const;
+
+    // FitScroll for a list that has just come, which may have moved the selected entry: a list that keeps its scroll
+    // then scrolls as little as shows it again.
+    void FitNewList(int count, int& fittedCount, int& selected) const;
+
+    // Scrolls as little as shows the entry; none leaves the scroll as it is.
+    void ShowEntry(int entry, int count) const;
 };
 
 FixedText<32> MemberLabel(std::string_view name, int level, int job);

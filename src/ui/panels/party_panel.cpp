@@ -188,11 +188,18 @@ void FitFriendScroll()
 {
     if (g_nFriends != g_nFriendListRows || g_nFriends == 0)
         ResetFriendScroll();
+    else
+        LIST.ShowEntry(g_iSelectedFriend, g_nFriends);
 }
 
 void FitPartyScroll()
 {
     LIST.FitScroll(g_Party.memberCount, g_nPartyListRows, g_iSelectedPartyMember);
+}
+
+void FitPartyScrollToNewList()
+{
+    LIST.FitNewList(g_Party.memberCount, g_nPartyListRows, g_iSelectedPartyMember);
 }
 
 void ShowPartyTab()
