@@ -195,8 +195,12 @@ void BringPanelToTop(PanelId id)
 
 void SelectUsualTextInput()
 {
-    const bool offeringMoney = IsPanelOpen(CnltTradeLeft) && g_iTradeState == TRADE_OPEN;
-    SelectTextInput(offeringMoney ? TEXT_INPUT_TRADE_MONEY : TEXT_INPUT_CHAT);
+    if (IsPanelOpen(CnltAskDragAmount))
+        SelectTextInput(TEXT_INPUT_AMOUNT);
+    else if (IsPanelOpen(CnltTradeLeft) && g_iTradeState == TRADE_OPEN)
+        SelectTextInput(TEXT_INPUT_TRADE_MONEY);
+    else
+        SelectTextInput(TEXT_INPUT_CHAT);
 }
 
 void CloseAllPanels()

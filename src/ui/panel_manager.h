@@ -117,7 +117,8 @@ void ToggleItemPanel();
 // ToggleItemPanel, so that it never covers the copy that a trade or a combination shows.
 void ShowItemPanel();
 
-// Typing goes back to the money line while a trade offer is being made, and else to the chat line.
+// Typing goes back to the amount box while it asks, to the money line while a trade offer is being made, and else to
+// the chat line.
 void SelectUsualTextInput();
 
 // Leaves the short-cut bar and every panel that waits for an answer.

@@ -313,6 +313,28 @@ TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheKeyboardAlone)
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_STATE_FIELD);
 }
 
+// A title typed while the box asks gives the keys back to the box once it is set, as also when its panel closes: the
+// number typed next is the amount, not a chat line.
+TEST_F(DragDrop, TheAmountBoxTakesTheKeysBackFromATitleTypedMeanwhile)
+{
+    Open({CnltItem, CnltState});
+    for (const auto leaveTitle :
+         {+[](DragDrop& test) { test.Press(Key::Enter); }, +[](DragDrop& test) { test.PressWithCtrl(KeyOf('S')); }})
+    {
+        if (!IsPanelOpen(CnltState))
+            OpenPanel(CnltState);
+        Drag(BagCell(0), OPEN_GROUND);
+        Click(In(CnltState, {50, 145}));
+        Type("Sir");
+        leaveTitle(*this);
+        Enter("5");
+        Requests sent = SentRequests();
+        std::erase_if(sent, [](const Request& request) { return request[0] == SET_TITLE; });
+        EXPECT_EQ(sent, Move(CnltItem, 0, CnltNone, 0, 5));
+        EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    }
+}
+
 // The box asks about one move; another that asks nothing, made meanwhile, neither closes it nor takes its keyboard.
 TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheBoxOfAnotherOpen)
 {
