@@ -11,6 +11,7 @@
 #include "common/trade.h"
 #include "net/connection.h"
 #include "platform/clock.h"
+#include "render/text_colours.h"
 #include "sample/content/npc_texts.h"
 #include "support/client_test.h"
 #include "support/png.h"
@@ -375,6 +376,36 @@ TEST_F(DealingsPanels, ATitleSetDuringATradeLeavesTheMoneyLineTyping)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].U32At(8), 250u);
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), std::string_view());
+}
+
+// The state panel shows the title whichever line has the keys, as long as the title is not being typed.
+TEST_F(DealingsPanels, TheTitleStaysInSightWhileAnotherLineIsTyped)
+{
+    g_aPanelState[CnltState].m_iX = 520; // beside the trade, which opens where the state panel is
+    const Point title = At(CnltState, {150, 18});
+    const auto titleArea = [&]
+    {
+        OpenPanel(CnltState);
+        RunFrames(10);
+        // The text's own pixels: the panel lets the world behind it show through.
+        const std::vector<u32> picture = Picture();
+        std::vector<bool> text;
+        for (int y = 0; y < 16; ++y)
+        {
+            for (int x = 0; x < 96; ++x)
+                text.push_back(picture[(title.y + y) * PICTURE_WIDTH + title.x + x] == g_dwPanelTextColour);
+        }
+        return text;
+    };
+    const std::vector<bool> shown = titleArea();
+    ASSERT_NE(std::ranges::count(shown, true), 0);
+
+    Receive(Message(323));
+    ASSERT_EQ(g_iActiveTextInput, TEXT_INPUT_TRADE_MONEY);
+    EXPECT_EQ(titleArea(), shown);
+    Drag(At(CnltTradeRight, {70, 50}), At(CnltTradeLeft, {100, 200}));
+    ASSERT_EQ(g_iActiveTextInput, TEXT_INPUT_AMOUNT);
+    EXPECT_EQ(titleArea(), shown);
 }
 
 // No one can offer more money than a character may hold; beyond it the offer is garbled and is neither shown nor

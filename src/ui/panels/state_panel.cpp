@@ -66,10 +66,11 @@ void DrawStat(const PanelPainter& paint, const Stat& stat)
 void DrawLevelAndTitle(const PanelPainter& paint, const Actor& own)
 {
     paint.Text(LEVEL, Format("%3d", own.m_iLevel));
-    if (g_iActiveTextInput == TEXT_INPUT_CHAT)
-        paint.Text(TITLE, own.m_szTitle);
-    else if (g_iActiveTextInput == TEXT_INPUT_STATE_FIELD)
+    // Another line that has the keys, the money line of a trade or the amount box, leaves the title in sight.
+    if (g_iActiveTextInput == TEXT_INPUT_STATE_FIELD)
         paint.Text(TITLE, TextInputView(TEXT_INPUT_STATE_FIELD));
+    else
+        paint.Text(TITLE, own.m_szTitle);
 }
 
 } // namespace
