@@ -64,7 +64,7 @@ TEST_F(DragDrop, EveryDropSendsWhatItsRuleSays)
         {"bank the maximum", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 20), "20"},
         {"0 counts as 1", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 1), "0"},
         {"too many", 0, BagCell(0), bank, {}, "21", false, true},
-        {"negative", 0, BagCell(0), bank, {}, "-1", false, true},
+        {"no minus is typed", 0, BagCell(0), bank, Move(CnltItem, 0, CnltBank, 0, 1), "-1"},
         {"overflowing", 0, BagCell(0), bank, {}, "4294967297", false, true},
         {"out of the bank", 0, bank, BagCell(2), Move(CnltBank, 2, CnltItem, 0, 3), "3"},
         {"bank to the ground", 0, bank, OPEN_GROUND, {}},
@@ -347,6 +347,24 @@ TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheBoxOfAnotherOpen)
     Enter("5");
     EXPECT_EQ(SentRequests(), (Requests{Move(CnltItem, 3, CnltEQ, 6, 1)[0], Move(CnltItem, 0, CnltNone, 0, 5)[0]}));
     EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+}
+
+// A price, an amount and a sum of money are typed as digits alone: "1,000" is a thousand, never a one followed by what
+// the number could not read.
+TEST_F(DragDrop, TheNumberLinesTakeOnlyDigits)
+{
+    Enter("/sell");
+    Drag(BagCell(1), In(CnltPersonalSell, {100, 100}));
+    Enter("1,000");
+    EXPECT_EQ(g_aiOwnShopPrice[0], 1000);
+    Click(In(CnltPersonalSell, {215, 300}));
+
+    Receive(Message(START_TRADE));
+    Type("2 500");
+    Click(In(CnltTradeLeft, {160, 300}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U32At(8), 2500u);
 }
 
 // The own shop and the bank open the inventory by the inventory's own rule: not over the trade's copy of it.

@@ -100,6 +100,8 @@ void ResetInterfaceForZone()
     }
     EmptyLine(TEXT_INPUT_AMOUNT, AMOUNT_LINE_BYTES);
     EmptyLine(TEXT_INPUT_TRADE_MONEY, MONEY_DIGITS);
+    SetTextInputDigitsOnly(TEXT_INPUT_AMOUNT, true);
+    SetTextInputDigitsOnly(TEXT_INPUT_TRADE_MONEY, true);
     ActivateChatLine();
     ClearRaiseCosts();
     g_bBankListPending = false;

@@ -2,6 +2,8 @@
 
 #include "platform/messages.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -19,6 +21,12 @@ constexpr std::array<int, TEXT_INPUT_COUNT> LargestLimits()
 
 std::array<TextInputText, TEXT_INPUT_COUNT> g_aszTextInput;
 std::array<int, TEXT_INPUT_COUNT> g_aiTextInputLimit = LargestLimits();
+std::array<bool, TEXT_INPUT_COUNT> g_abTextInputDigitsOnly{};
+
+bool IsAllDigits(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 } // namespace
 
@@ -26,6 +34,7 @@ void InitTextInputs()
 {
     g_aszTextInput = {};
     g_aiTextInputLimit = LargestLimits();
+    g_abTextInputDigitsOnly = {};
 }
 
 void ClearTextInput(TextInput input)
@@ -36,6 +45,11 @@ void ClearTextInput(TextInput input)
 void SetTextInputLimit(TextInput input, int limit)
 {
     g_aiTextInputLimit[input] = limit >= 0 && limit <= MAX_TEXT_INPUT_BYTES ? limit : MAX_TEXT_INPUT_BYTES;
+}
+
+void SetTextInputDigitsOnly(TextInput input, bool digitsOnly)
+{
+    g_abTextInputDigitsOnly[input] = digitsOnly;
 }
 
 std::string_view GetTextInput(TextInput input)
@@ -55,7 +69,8 @@ bool AppendTextInput(TextInput input, std::string_view text)
 {
     TextInputText& line = g_aszTextInput[input];
     text = WholeCharacters(text.substr(0, text.find('\0')));
-    if (line.Length() + std::ssize(text) > g_aiTextInputLimit[input])
+    if (line.Length() + std::ssize(text) > g_aiTextInputLimit[input] ||
+        (g_abTextInputDigitsOnly[input] && !IsAllDigits(text)))
         return false;
 
     line.Append(text);

@@ -32,13 +32,16 @@ void ClearTextInput(TextInput input);
 // A limit outside 0..MAX_TEXT_INPUT_BYTES becomes the largest.
 void SetTextInputLimit(TextInput input, int limit);
 
+// A line for a number takes nothing but digits, which is all that the number is read from.
+void SetTextInputDigitsOnly(TextInput input, bool digitsOnly);
+
 // Valid until the line changes.
 std::string_view GetTextInput(TextInput input);
 
 // The line as it is drawn: its text, and the "_" cursor when it is the active one.
 TextInputText TextInputView(TextInput input);
 
-// False, with nothing changed, when the text does not fit.
+// False, with nothing changed, when the text does not fit or is not what the line takes.
 bool AppendTextInput(TextInput input, std::string_view text);
 
 // Replaces the line's text; the line stays empty when the text does not fit.
