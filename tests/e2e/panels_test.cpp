@@ -245,10 +245,10 @@ TEST_F(PanelPlay, ATradeAndAParty)
     See(OkButton({152, 3 + 293}));
     desktop.Drag(BagCell(0), {130, 240});
     EnterAmount("3");
-    desktop.Type("120");
+    desktop.Type("1,200");
     Click(OkButton({152, 3 + 293}));
     const Bytes offer = Hear(TRADE_OFFER);
-    EXPECT_EQ(offer.U32At(8), 120);
+    EXPECT_EQ(offer.U32At(8), 1200);
     EXPECT_EQ(offer.U8At(44), 3);
     See(ItemIcon(GEM, {29, 3 + 33}));
     Click(Interface({577, 2}, {41, 21}, {152, 3 + 293}));
