@@ -7,6 +7,7 @@
 #include "platform/input_method.h"
 #include "render/fonts.h"
 #include "render/render_device.h"
+#include "ui/panel_manager.h"
 #include "ui/ui_sprites.h"
 #include "ui/widgets.h"
 #include "world/actors/actor.h"
@@ -50,6 +51,9 @@ void DrawStatusIcon(Sprite2D& icon)
     icon.DrawAdditive();
 }
 
+// The state panel may have been moved: its box keeps its place on the panel.
+constexpr Point STATE_LINE_IME_BOX{158, 103};
+
 Point ImeBoxPos()
 {
     switch (g_iActiveTextInput)
@@ -57,7 +61,7 @@ Point ImeBoxPos()
     case TEXT_INPUT_ACCOUNT:
     case TEXT_INPUT_PASSWORD: return {33, 523};
     case TEXT_INPUT_CHAR_NAME: return {206, 396};
-    case TEXT_INPUT_STATE_FIELD: return {158, 106};
+    case TEXT_INPUT_STATE_FIELD: return g_aPanelState[CnltState].Origin() + STATE_LINE_IME_BOX;
     default: return {21, 407};
     }
 }

@@ -4,6 +4,7 @@
 #include "common/registry.h"
 #include "common/trade.h"
 #include "interface_test.h"
+#include "platform/input_method.h"
 #include "ui/item_description.h"
 #include "ui/raise_costs.h"
 #include "ui/targeting.h"
@@ -238,6 +239,26 @@ TEST_F(Panels, ClosingTheStatePanelDropsTheTitleThatWasBeingTyped)
     Press(Key::Escape);
     EXPECT_EQ(g_iActiveTextInput, TEXT_INPUT_CHAT);
     EXPECT_EQ(SentRequests(), Requests{});
+}
+
+} // namespace
+
+namespace
+{
+
+// The input method stands beside the title line wherever the state panel has been moved.
+TEST_F(Panels, TheInputMethodFollowsTheMovedStatePanel)
+{
+    OpenPanel(CnltState);
+    Click(In(CnltState, {50, 145}));
+    RunFrames();
+    const std::optional<Rect> atHome = InputMethodArea();
+    ASSERT_TRUE(atHome);
+
+    g_aPanelState[CnltState].m_iX += 300;
+    g_aPanelState[CnltState].m_iY += 200;
+    RunFrames();
+    EXPECT_EQ(InputMethodArea(), atHome->MovedBy({300, 200}));
 }
 
 } // namespace
