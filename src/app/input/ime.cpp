@@ -32,7 +32,7 @@ void CommitImeResult(const ImeReport& report)
 {
     const FixedText<64> result(report.text);
     if (g_bTextInputEnabled)
-        AppendTextInput(g_iActiveTextInput, result);
+        TypeIntoTextInput(g_iActiveTextInput, result);
 }
 
 void OnImeStartComposition()

@@ -69,12 +69,17 @@ bool AppendTextInput(TextInput input, std::string_view text)
 {
     TextInputText& line = g_aszTextInput[input];
     text = WholeCharacters(text.substr(0, text.find('\0')));
-    if (line.Length() + std::ssize(text) > g_aiTextInputLimit[input] ||
-        (g_abTextInputDigitsOnly[input] && !IsAllDigits(text)))
+    if (line.Length() + std::ssize(text) > g_aiTextInputLimit[input])
         return false;
 
     line.Append(text);
     return true;
+}
+
+bool TypeIntoTextInput(TextInput input, std::string_view text)
+{
+    return (!g_abTextInputDigitsOnly[input] || IsAllDigits(text.substr(0, text.find('\0')))) &&
+           AppendTextInput(input, text);
 }
 
 void SetTextInput(TextInput input, std::string_view text)
@@ -104,5 +109,5 @@ void OnCharInput(char character)
 
     // A lead byte whose trail byte is not waiting is half a character, which no line takes.
     const std::array bytes{character, IsDBCSLeadByte(character) ? PollCharacter().value_or('\0') : '\0'};
-    AppendTextInput(g_iActiveTextInput, {bytes.data(), bytes.size()});
+    TypeIntoTextInput(g_iActiveTextInput, {bytes.data(), bytes.size()});
 }

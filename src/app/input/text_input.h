@@ -32,7 +32,7 @@ void ClearTextInput(TextInput input);
 // A limit outside 0..MAX_TEXT_INPUT_BYTES becomes the largest.
 void SetTextInputLimit(TextInput input, int limit);
 
-// A line for a number takes nothing but digits, which is all that the number is read from.
+// A line for a number takes nothing but digits from the player, which is all that the number is read from.
 void SetTextInputDigitsOnly(TextInput input, bool digitsOnly);
 
 // Valid until the line changes.
@@ -41,8 +41,11 @@ std::string_view GetTextInput(TextInput input);
 // The line as it is drawn: its text, and the "_" cursor when it is the active one.
 TextInputText TextInputView(TextInput input);
 
-// False, with nothing changed, when the text does not fit or is not what the line takes.
+// False, with nothing changed, when the text does not fit.
 bool AppendTextInput(TextInput input, std::string_view text);
+
+// What the player types: as AppendTextInput, and also false when the text is not what the line takes.
+bool TypeIntoTextInput(TextInput input, std::string_view text);
 
 // Replaces the line's text; the line stays empty when the text does not fit.
 void SetTextInput(TextInput input, std::string_view text);
