@@ -67,7 +67,8 @@ void PutOnStack(PanelId id)
 // Lets go of what the panel held: the keyboard, or its text.
 void OnPanelClosed(PanelId id)
 {
-    if (id == CnltAskDragAmount || (id == CnltTradeLeft && g_iActiveTextInput == TEXT_INPUT_TRADE_MONEY) ||
+    if ((id == CnltAskDragAmount && g_iActiveTextInput == TEXT_INPUT_AMOUNT) ||
+        (id == CnltTradeLeft && g_iActiveTextInput == TEXT_INPUT_TRADE_MONEY) ||
         (id == CnltState && g_iActiveTextInput == TEXT_INPUT_STATE_FIELD))
     {
         SelectUsualTextInput();

@@ -335,6 +335,23 @@ TEST_F(DragDrop, TheAmountBoxTakesTheKeysBackFromATitleTypedMeanwhile)
     }
 }
 
+// A box that closes by itself, as when its trade ends, takes the keys from no other line: the title goes on.
+TEST_F(DragDrop, AnAmountBoxThatClosesLeavesATitleBeingTyped)
+{
+    Receive(Message(START_TRADE));
+    g_aPanelState[CnltState].m_iX = 520; // beside the trade
+    OpenPanel(CnltState);
+    Drag(In(CnltTradeRight, {40, 50}), In(CnltTradeLeft, {40, 200}));
+    ASSERT_TRUE(IsPanelOpen(CnltAskDragAmount));
+    Click(In(CnltState, {50, 145}));
+    Type("Sir");
+    Receive(Message(END_TRADE));
+    RunFrames(1);
+    ASSERT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    Type("e");
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_STATE_FIELD), "WandererSire");
+}
+
 // The box asks about one move; another that asks nothing, made meanwhile, neither closes it nor takes its keyboard.
 TEST_F(DragDrop, AMoveThatAsksNothingLeavesTheBoxOfAnotherOpen)
 {
