@@ -25,6 +25,8 @@ constexpr auto PINNED_PANELS =
 std::array<PanelId, PANEL_COUNT> g_aPanelStack{};
 int g_nOpenPanels = 0;
 
+bool g_bSecondPress = false;
+
 // False when it was not there.
 bool RemoveFromStack(PanelId id)
 {
@@ -240,5 +242,14 @@ void ClickPanel(PanelId id, bool doubleClick)
 {
     BringPanelToTop(id);
     if (const auto click = g_aPanelInfo[id].click)
+    {
+        g_bSecondPress = doubleClick;
         click(doubleClick);
+        g_bSecondPress = false;
+    }
+}
+
+bool IsSecondPress()
+{
+    return g_bSecondPress;
 }

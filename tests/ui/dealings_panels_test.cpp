@@ -206,25 +206,32 @@ TEST_F(DealingsPanels, EveryButtonSendsItsRequest)
         {CnltGameOption, {}, {}, {141, 5, 147, 11}, {}, CLOSES},
     };
 
+    // A double click asks once, as a single press does: its second press only completes the first.
     g_wInspectSlot = FindActorSlot(PLAYER);
-    for (const Case& test : cases)
+    for (const bool twice : {false, true})
     {
-        for (const Point corner : {Point{test.button.left, test.button.top}, {test.button.right, test.button.bottom}})
-        {
-            SCOPED_TRACE(testing::Message() << "case " << &test - cases << " at " << corner.x << ", " << corner.y);
-            CloseEverything();
-            g_iSelectedFriend = -1;
-            g_bOwnShop = OWN_SHOP_SETTING_UP;
-            Receive(test.messages);
-            OpenPanel(test.panel);
-            for (const Point click : test.clicksBefore)
-                ClickOn(test.panel, click);
-            Sent();
+        for (const Case& test : cases)
+            for (const Point corner :
+                 {Point{test.button.left, test.button.top}, {test.button.right, test.button.bottom}})
+            {
+                SCOPED_TRACE(testing::Message() << "case " << &test - cases << " at " << corner.x << ", " << corner.y
+                                                << (twice ? ", double-clicked" : ""));
+                CloseEverything();
+                g_iSelectedFriend = -1;
+                g_bOwnShop = OWN_SHOP_SETTING_UP;
+                Receive(test.messages);
+                OpenPanel(test.panel);
+                for (const Point click : test.clicksBefore)
+                    ClickOn(test.panel, click);
+                Sent();
 
-            ClickOn(test.panel, corner);
-            EXPECT_EQ(Asked(), test.asked);
-            EXPECT_EQ(IsPanelOpen(test.panel), !test.closes);
-        }
+                if (twice)
+                    DoubleClick(At(test.panel, corner));
+                else
+                    ClickOn(test.panel, corner);
+                EXPECT_EQ(Asked(), test.asked);
+                EXPECT_EQ(IsPanelOpen(test.panel), !test.closes);
+            }
     }
 }
 
@@ -383,6 +390,8 @@ TEST_F(DealingsPanels, MaterialsAreChosenFromTheScrolledInventory)
         ClickOn(CnltComposite, {290 + 42 * column, 120});
     EXPECT_EQ(std::ranges::count(g_abCompositeSelect, true), 1);
     EXPECT_TRUE(g_abCompositeSelect[29]);
+    DoubleClick(At(CnltComposite, {290 + 42 * 4, 120}));
+    EXPECT_FALSE(g_abCompositeSelect[29]);
 }
 
 // A material stays chosen while its slot holds the same item; another item in the slot is not combined unchosen.

@@ -147,6 +147,9 @@ void OnClickCompositePanel()
     const PanelClick click(CnltComposite);
     if (click.CloseButton(ButtonRect(LIST_CANCEL)) || click.Scroll(SCROLL))
         return;
+    // The first press asks and the next one combines, so a double click must not do both; nor choose and unchoose.
+    if (click.SecondPress())
+        return;
     if (click.Button(ButtonRect(LIST_OK)))
         TakeNextStep();
     else if (const auto cell = click.CellIn(COMPOSITE_CELLS))

@@ -83,8 +83,9 @@ void DrawMainBar()
 
 void OnClickMainBar()
 {
+    // Each button toggles a panel or prints the help once, however fast it is pressed again.
     const auto cell = BUTTON_CELLS.CellAt(CursorPos());
-    if (!cell)
+    if (!cell || IsSecondPress())
         return;
 
     PlayClickSound();
