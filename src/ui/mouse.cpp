@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
+#include "ui/hud.h"
 #include "ui/item_description.h"
 #include "ui/targeting.h"
 #include "ui/world_clicks.h"
@@ -39,26 +40,51 @@ Point StoreCursor(Point pos)
     return pos - Point{g_iPrevCursorX, g_iPrevCursorY};
 }
 
-// The main bar, the chat area or CnltNone. Both lie over every panel.
+bool IsMainBarAt(Point pos)
+{
+    return pos.x >= MAIN_BAR_CORNER.x && pos.y >= MAIN_BAR_CORNER.y;
+}
+
+bool IsChatAreaAt(Point pos)
+{
+    return pos.x < MAIN_BAR_CORNER.x && pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows;
+}
+
+// CnltMain where the main bar, a status icon, the notice box or a composition box is drawn: these lie over every panel.
 PanelId HudAt(Point pos)
 {
-    if (pos.x >= MAIN_BAR_CORNER.x)
-        return pos.y >= MAIN_BAR_CORNER.y ? CnltMain : CnltNone;
-    return pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows ? CnltChatLog : CnltNone;
+    return IsMainBarAt(pos) || IsHudOverPanelsAt(pos) ? CnltMain : CnltNone;
 }
 
-// The one place that decides what the cursor is over: the main bar and the chat area, then the open panels from the
-// top down, then the world.
+// The chat area, or else CnltMain on the minimap: both lie under every panel and over the world.
+PanelId HudUnderPanelsAt(Point pos)
+{
+    if (IsChatAreaAt(pos))
+        return CnltChatLog;
+    return IsMiniMapAt(pos) ? CnltMain : CnltNone;
+}
+
+// The one place that decides what the cursor is over, in the order in which the world frame draws them from the top
+// down: the HUD over the panels, the open panels from the top down, the chat area and the minimap, then the world.
 PanelId HoverPanelAt(Point pos)
 {
-    const PanelId hud = HudAt(pos);
-    return hud != CnltNone ? hud : PanelAt(pos);
+    if (const PanelId hud = HudAt(pos); hud != CnltNone)
+        return hud;
+    if (const PanelId panel = PanelAt(pos); panel != CnltNone)
+        return panel;
+    return HudUnderPanelsAt(pos);
 }
 
-// A panel held by the left button moves, or its thumb does, and nothing lies under the cursor until the release.
+bool IsDraggingChatThumb()
+{
+    return IsLeftHeld() && g_bChatThumbDrag;
+}
+
+// A panel held by the left button moves, or its thumb does, wherever the cursor goes, and nothing lies under the cursor
+// until the release. The main bar and the chat area stay where they are.
 bool IsMovingGrabbedPanel()
 {
-    return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone;
+    return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltChatLog;
 }
 
 void DragGrabbedPanel(Point moved)
@@ -75,21 +101,20 @@ void DragGrabbedPanel(Point moved)
 
 void MoveOverInterface(Point moved)
 {
-    g_iHoverPanel = HoverPanelAt(CursorPos());
-    if (g_iHoverPanel == CnltChatLog && IsLeftHeld() && g_bChatThumbDrag)
-    {
-        g_iChatThumb -= moved.y;
-        SetChatViewFromThumb();
-        HoldCursorOnThumb(-g_iChatThumb);
-    }
-    if (g_iHoverPanel == CnltMain || g_iHoverPanel == CnltChatLog)
-        return;
-
     if (IsMovingGrabbedPanel())
     {
         g_iHoverPanel = CnltNone;
         DragGrabbedPanel(moved);
         return;
+    }
+    // The chat thumb stays held while a panel reaches over its track.
+    const Point cursor = CursorPos();
+    g_iHoverPanel = IsDraggingChatThumb() && IsChatAreaAt(cursor) ? CnltChatLog : HoverPanelAt(cursor);
+    if (g_iHoverPanel == CnltChatLog && IsDraggingChatThumb())
+    {
+        g_iChatThumb -= moved.y;
+        SetChatViewFromThumb();
+        HoldCursorOnThumb(-g_iChatThumb);
     }
     UpdatePanelHover(g_iHoverPanel);
 }
@@ -248,6 +273,12 @@ void LookUpHover()
         return;
     g_iHoverPanel = HoverPanelAt(CursorPos());
     RefreshHover();
+}
+
+void KeepHoverOnWhatIsDrawn()
+{
+    if (InWorld() && !IsLeftHeld() && !g_bCursorWarped && HoverPanelAt(CursorPos()) != g_iHoverPanel)
+        LookUpHover();
 }
 
 void RefreshHover()

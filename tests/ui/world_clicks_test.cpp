@@ -1,10 +1,13 @@
+#include "app/input/ime.h"
 #include "app/input/keyboard.h"
 #include "common/npc_event.h"
+#include "common/options.h"
 #include "common/party.h"
 #include "common/shop.h"
 #include "interface_test.h"
 #include "render/camera.h"
 #include "sample/content/npc_texts.h"
+#include "ui/chat.h"
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
@@ -12,6 +15,7 @@
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/camera_modes.h"
+#include "world/zone/terrain.h"
 
 #include <functional>
 
@@ -335,6 +339,118 @@ TEST_F(WorldClicks, APanelThatOpensOrMovesUnderAStillCursorTakesItsClick)
         Post({.type = MessageType::LeftDown, .pos = cursor});
         Release(cursor);
         EXPECT_EQ(SentRequests(), clickSends);
+    }
+}
+
+// What the HUD draws over the world hides what lies beneath it from the hover and from the press, from the topmost part
+// down to the minimap; a minimap that is switched off hides nothing.
+TEST_F(WorldClicks, WhatTheHudDrawsOverTheWorldTakesTheHoverAndThePress)
+{
+    // Brings the slime to where the camera shows it nearest that point: first as the ground's height foretells, then by
+    // steps to where it is seen nearer.
+    const auto slimeUnder = [&](Point screen)
+    {
+        const Actor& own = *OwnActor();
+        const float lift = own.m_vCentre.z - own.m_vPos.z;
+        const auto offBy = [&](Point shown) { return std::hypot(shown.x - screen.x, shown.y - screen.y); };
+        Spot best{};
+        float bestDistance = 1e9f;
+        for (int y = -80; y <= 80; ++y)
+        {
+            for (int x = -80; x <= 80; ++x)
+            {
+                const Vec2 at{own.m_vPos.x + static_cast<float>(x), own.m_vPos.y + static_cast<float>(y)};
+                const Vec2 shown =
+                    g_pCamera->WorldToScreen({at.x, at.y, g_pTerrain->GetGroundHeight(at.x, at.y) + lift});
+                if (const float distance = offBy({Truncate(shown.x), Truncate(shown.y)}); distance < bestDistance)
+                {
+                    bestDistance = distance;
+                    best = {Truncate(at.x), Truncate(at.y)};
+                }
+            }
+        }
+        const auto seenFrom = [&](Spot spot)
+        {
+            Receive(Warps(MONSTER, spot));
+            RunFrames(2);
+            return offBy(OnScreen(MONSTER));
+        };
+        for (bool nearer = true; nearer;)
+        {
+            nearer = false;
+            bestDistance = seenFrom(best);
+            for (const Spot step : {Spot{1, 0}, Spot{-1, 0}, Spot{0, 1}, Spot{0, -1}})
+            {
+                if (seenFrom(best + step) < bestDistance)
+                {
+                    best = best + step;
+                    nearer = true;
+                    break;
+                }
+            }
+        }
+        seenFrom(best);
+        return OnScreen(MONSTER);
+    };
+    // Ctrl+M steps through the modes; the minimap starts in mode 2.
+    const auto miniMapIn = [&](int mode)
+    {
+        return [this, mode](bool on)
+        {
+            while (g_iRaidaMapMode != (on ? mode : DEFAULT_MINI_MAP_MODE))
+                PressWithCtrl(KeyOf('M'));
+        };
+    };
+    const auto compose = [](bool on)
+    {
+        g_bImeComposing = g_bImeCandidatesOpen = on;
+        g_szImeComposition = on ? "abcdefgh" : "";
+        g_szImeCandidatePage = on ? "1 abc 2 def" : "";
+    };
+
+    const struct
+    {
+        const char* name;
+        Point near;
+        Rect drawn;
+        std::function<void(bool)> show;
+        bool hides;
+    } CASES[] = {
+        {"the minimap, faint", {705, 94}, {640, 30, 770, 160}, miniMapIn(1), true},
+        {"the minimap", {705, 94}, {640, 30, 770, 160}, miniMapIn(2), true},
+        {"the minimap, opaque", {705, 94}, {640, 30, 770, 160}, miniMapIn(3), true},
+        {"the minimap, switched off", {705, 94}, {640, 30, 770, 160}, miniMapIn(0), false},
+        {"the main bar", {560, 560}, {482, 490, 799, 599}, [](bool) {}, true},
+        {"a status icon", {15, 15}, {3, 3, 26, 26}, [&](bool on) { Receive(HasStatus(OWN_ID, on ? 1 : 0, 0)); }, true},
+        {"the notice box",
+         {400, 75},
+         {225, 60, 575, 90},
+         [&](bool on)
+         {
+             if (on)
+                 ShowChatMessage(4, 0, "", "Mind the slimes: they gather by the well at dusk and leave only at dawn.");
+             else
+                 g_nNoticeTicks = 0;
+         },
+         true},
+        {"the chat raised to 15 rows",
+         {200, 420},
+         {9, 365, 460, 480},
+         [&](bool on) { SetChatVisibleRows(on ? MAX_CHAT_ROWS : MIN_CHAT_ROWS); },
+         true},
+        {"the input method's candidates", {40, 444}, {22, 437, 80, 453}, compose, true},
+    };
+    for (const auto& [name, near, drawn, show, hides] : CASES)
+    {
+        SCOPED_TRACE(name);
+        const Point slime = slimeUnder(near);
+        ASSERT_TRUE(drawn.Contains(slime)) << slime.x << ", " << slime.y;
+        show(true);
+        PointAt(slime);
+        EXPECT_EQ(g_iHoverPanel != CnltNone, hides);
+        EXPECT_EQ(g_iPickKind, hides ? PICK_NONE : PICK_MONSTER);
+        EXPECT_EQ(ClickOn(slime), (hides ? Requests{} : Requests{{ATTACK, MONSTER}}));
+        show(false);
     }
 }
 

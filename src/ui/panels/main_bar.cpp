@@ -75,8 +75,6 @@ void DrawMainBar()
         if (litSprite && IsPanelOpen(panel))
             (*litSprite)->Draw();
     }
-
-    DrawChatArea();
     if (const Actor* own = OwnActor())
         DrawValues(*own);
 }
