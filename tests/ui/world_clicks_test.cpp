@@ -454,6 +454,35 @@ TEST_F(WorldClicks, WhatTheHudDrawsOverTheWorldTakesTheHoverAndThePress)
     }
 }
 
+// An HP bar is drawn over every figure: a press on the bar of a slime that the player has struck is on that slime, even
+// where another one stands in front of it.
+TEST_F(WorldClicks, AnHpBarOverAnotherFigureTakesThePressForItsOwnActor)
+{
+    constexpr int FRONT = 14;
+    const Spot slime{Truncate(FindActor(MONSTER)->m_vPos.x), Truncate(FindActor(MONSTER)->m_vPos.y)};
+    const Vec2 foot = g_pCamera->WorldToScreen(FindActor(MONSTER)->m_vFootAnchor);
+    const Point bar{Truncate(foot.x), Truncate(foot.y) + 4};
+    bool covered = false;
+    for (int step = 1; step <= 4 && !covered; ++step)
+    {
+        for (const Spot away : {Spot{0, -step}, Spot{step, 0}, Spot{0, step}, Spot{-step, 0}})
+        {
+            Receive(MonsterAppears({.id = FRONT, .at = slime + away, .model = GREEN_SLIME}));
+            PointAt(bar);
+            if ((covered = g_iPickId == FRONT))
+                break;
+            Receive(Leaves(FRONT));
+        }
+    }
+    ASSERT_TRUE(covered);
+
+    Press(Key::Tab);
+    FindActor(MONSTER)->m_bMarkedByMe = true;
+    PointAt(bar);
+    EXPECT_EQ(g_iPickId, MONSTER);
+    EXPECT_EQ(ClickOn(bar), (Requests{{ATTACK, MONSTER}}));
+}
+
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
 {
     Hold(PointAt(OPEN_GROUND));
