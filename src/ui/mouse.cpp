@@ -80,8 +80,8 @@ bool IsDraggingChatThumb()
     return IsLeftHeld() && g_bChatThumbDrag;
 }
 
-// A panel held by the left button moves, or its thumb does, wherever the cursor goes, and nothing lies under the cursor
-// until the release. The main bar and the chat area stay where they are.
+// A panel held by the left button moves, or its thumb does, wherever the cursor goes, and it is what lies under the
+// cursor until the release: the world beneath is not picked. The main bar and the chat area stay where they are.
 bool IsMovingGrabbedPanel()
 {
     return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltChatLog;
@@ -103,7 +103,7 @@ void MoveOverInterface(Point moved)
 {
     if (IsMovingGrabbedPanel())
     {
-        g_iHoverPanel = CnltNone;
+        g_iHoverPanel = g_iGrabbedPanel;
         DragGrabbedPanel(moved);
         return;
     }
@@ -268,7 +268,7 @@ void OnRButtonDblClk(Point pos)
 
 void LookUpHover()
 {
-    // While the button holds a panel nothing is hovered, and the release looks again.
+    // While the button holds a panel that panel stays hovered, and the release looks again.
     if (!InWorld() || IsMovingGrabbedPanel())
         return;
     g_iHoverPanel = HoverPanelAt(CursorPos());

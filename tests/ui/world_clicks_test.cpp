@@ -483,6 +483,25 @@ TEST_F(WorldClicks, AnHpBarOverAnotherFigureTakesThePressForItsOwnActor)
     EXPECT_EQ(ClickOn(bar), (Requests{{ATTACK, MONSTER}}));
 }
 
+// A panel being moved lies under the cursor all along: what it passes over is not hovered, and the wheel scrolls it.
+TEST_F(WorldClicks, APanelBeingMovedHidesWhatItPassesOver)
+{
+    OpenPanel(CnltItem);
+    const Point grip = In(CnltItem, {120, 8});
+    const Point slime = OnScreen(MONSTER);
+    Hold(grip);
+    MoveMouse(slime);
+    RunFrames();
+    EXPECT_EQ(In(CnltItem, {120, 8}), slime);
+    EXPECT_EQ(g_iPickKind, PICK_NONE);
+    EXPECT_EQ(g_iHoverPanel, CnltItem);
+    const float distance = g_fCameraDistance;
+    Wheel(-1);
+    EXPECT_EQ(g_fCameraDistance, distance);
+    Release(slime);
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
 {
     Hold(PointAt(OPEN_GROUND));
