@@ -204,7 +204,14 @@ void CloseAllPanels()
         g_aPanelState[id].m_iHover = NO_HOVER;
         g_aPanelState[id].ResetScroll();
     }
-    g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+    // As ClosePanel does: a press held on a panel that closed lets go, so that it never turns into a walk, and one held
+    // on a panel that stays open keeps it.
+    if (g_iGrabbedPanel > CnltChatLog && !IsPanelOpen(g_iGrabbedPanel))
+    {
+        g_iGrabbedPanel = CnltNone;
+        ResetHeldButton();
+    }
+    g_iHoverPanel = CnltNone;
     LookUpHover();
 }
 

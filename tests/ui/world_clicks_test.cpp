@@ -502,6 +502,21 @@ TEST_F(WorldClicks, APanelBeingMovedHidesWhatItPassesOver)
     EXPECT_EQ(SentRequests(), Requests{});
 }
 
+// A press held on a panel that Escape closes under it goes on holding nothing: it never becomes a walk.
+TEST_F(WorldClicks, APressHeldOnAPanelThatEscapeClosesDoesNotWalk)
+{
+    OpenPanel(CnltSkill);
+    PointAt(OPEN_GROUND);
+    g_aPanelState[CnltSkill].m_iX = OPEN_GROUND.x - 120;
+    g_aPanelState[CnltSkill].m_iY = OPEN_GROUND.y - 200;
+    Hold(OPEN_GROUND);
+    Press(Key::Escape);
+    RunFrames(70);
+    Release(OPEN_GROUND);
+    EXPECT_FALSE(IsPanelOpen(CnltSkill));
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
 {
     Hold(PointAt(OPEN_GROUND));
