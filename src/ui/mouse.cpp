@@ -9,6 +9,7 @@
 #include "ui/drag_drop.h"
 #include "ui/hud.h"
 #include "ui/item_description.h"
+#include "ui/panels/panels.h"
 #include "ui/targeting.h"
 #include "ui/world_clicks.h"
 #include "world/camera_modes.h"
@@ -20,7 +21,6 @@ namespace
 {
 
 constexpr Point MAIN_BAR_CORNER{482, 490};
-constexpr int CHAT_BOTTOM_ROW_Y = 555;
 constexpr float CAMERA_RADIANS_PER_PIXEL = 0.1f * RADIANS_PER_DEGREE;
 
 // Where the cursor would be with the grabbed thumb at offset 0.
@@ -43,11 +43,6 @@ Point StoreCursor(Point pos)
 bool IsMainBarAt(Point pos)
 {
     return pos.x >= MAIN_BAR_CORNER.x && pos.y >= MAIN_BAR_CORNER.y;
-}
-
-bool IsChatAreaAt(Point pos)
-{
-    return pos.x < MAIN_BAR_CORNER.x && pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows;
 }
 
 // CnltMain where the main bar, a status icon, the notice box or a composition box is drawn: these lie over every panel.

@@ -517,6 +517,19 @@ TEST_F(WorldClicks, APressHeldOnAPanelThatEscapeClosesDoesNotWalk)
     EXPECT_EQ(SentRequests(), Requests{});
 }
 
+// The raised chat's rows begin 9 pixels from the left edge; the ground that shows beside them takes its press.
+TEST_F(WorldClicks, TheGroundBesideTheRaisedChatRowsIsWalkedOn)
+{
+    SetChatVisibleRows(MAX_CHAT_ROWS);
+    for (const Point ground : {Point{4, 380}, Point{8, 440}})
+    {
+        SCOPED_TRACE(ground.x);
+        const Requests sent = ClickOn(ground);
+        EXPECT_EQ(sent, Requests{Walk()});
+    }
+    EXPECT_EQ(ClickOn(Point{9, 440}), Requests{});
+}
+
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
 {
     Hold(PointAt(OPEN_GROUND));
