@@ -69,12 +69,19 @@ protected:
         return kinds;
     }
 
-    // Without moving the mouse, and late enough after an earlier click there not to make a double click of it.
-    void ClickWhereTheCursorStays()
+    // So that the next click at the place of an earlier one does not make a double click of them, which acts once on a
+    // button that sends.
+    void AwaitDoubleClickTime()
     {
         constexpr u32 DOUBLE_CLICK_MS = 600;
         const u32 start = NowMs();
         Await([&] { return NowMs() - start > DOUBLE_CLICK_MS; });
+    }
+
+    // Without moving the mouse, and late enough after an earlier click there not to make a double click of it.
+    void ClickWhereTheCursorStays()
+    {
+        AwaitDoubleClickTime();
         desktop.Xdotool({"click", "1"});
     }
 
@@ -216,6 +223,7 @@ TEST_F(PanelPlay, ATradeAndAParty)
     EXPECT_EQ(offer.U32At(8), 120);
     EXPECT_EQ(offer.U8At(44), 3);
     See(ItemIcon(GEM, {29, 3 + 33}));
+    AwaitDoubleClickTime();
     Click(Interface({577, 2}, {41, 21}, {152, 3 + 293}));
     Hear(TRADE_CONFIRM);
     Await([&] { return !Shows(ItemIcon(GEM, {29, 3 + 33})); });

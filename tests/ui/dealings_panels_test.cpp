@@ -155,6 +155,7 @@ TEST_F(DealingsPanels, EveryButtonSendsItsRequest)
         {CnltTradeLeft, Message(323), {}, TRADE_STEP, {129, 0}},
         {CnltTradeLeft, Message(323), {{160, 300}}, TRADE_STEP, {}},
         {CnltTradeLeft, Join({Message(323), PartnerOffer({}, 5)}), {{160, 300}}, TRADE_STEP, {130}},
+        {CnltTradeLeft, Join({Message(323), PartnerOffer({}, 5)}), {}, TRADE_STEP, {129, 0}},
         {CnltTradeLeft, Message(323), {}, {195, 293, 235, 313}, {128}, CLOSES},
         {CnltBank, Message(270), {}, {192, 292, 239, 312}, {131}},
         {CnltPersonalSell, {}, {}, {160, 294, 194, 308}, {146, 0}},

@@ -68,6 +68,53 @@ protected:
     }
 
     static Request Walk() { return {MOVE, Truncate(g_fPickCellX), Truncate(g_fPickCellY), 0}; }
+
+    // Brings the slime to where the camera shows it nearest that point: first as the ground's height foretells, then by
+    // steps to where it is seen nearer.
+    Point SlimeUnder(Point screen)
+    {
+        const Actor& own = *OwnActor();
+        const float lift = own.m_vCentre.z - own.m_vPos.z;
+        const auto offBy = [&](Point shown) { return std::hypot(shown.x - screen.x, shown.y - screen.y); };
+        Spot best{};
+        float bestDistance = 1e9f;
+        for (int y = -80; y <= 80; ++y)
+        {
+            for (int x = -80; x <= 80; ++x)
+            {
+                const Vec2 at{own.m_vPos.x + static_cast<float>(x), own.m_vPos.y + static_cast<float>(y)};
+                const Vec2 shown =
+                    g_pCamera->WorldToScreen({at.x, at.y, g_pTerrain->GetGroundHeight(at.x, at.y) + lift});
+                if (const float distance = offBy({Truncate(shown.x), Truncate(shown.y)}); distance < bestDistance)
+                {
+                    bestDistance = distance;
+                    best = {Truncate(at.x), Truncate(at.y)};
+                }
+            }
+        }
+        const auto seenFrom = [&](Spot spot)
+        {
+            Receive(Warps(MONSTER, spot));
+            RunFrames(2);
+            return offBy(OnScreen(MONSTER));
+        };
+        for (bool nearer = true; nearer;)
+        {
+            nearer = false;
+            bestDistance = seenFrom(best);
+            for (const Spot step : {Spot{1, 0}, Spot{-1, 0}, Spot{0, 1}, Spot{0, -1}})
+            {
+                if (seenFrom(best + step) < bestDistance)
+                {
+                    best = best + step;
+                    nearer = true;
+                    break;
+                }
+            }
+        }
+        seenFrom(best);
+        return OnScreen(MONSTER);
+    }
 };
 
 TEST_F(WorldClicks, ActOnWhatIsUnderTheCursor)
@@ -346,52 +393,6 @@ TEST_F(WorldClicks, APanelThatOpensOrMovesUnderAStillCursorTakesItsClick)
 // down to the minimap; a minimap that is switched off hides nothing.
 TEST_F(WorldClicks, WhatTheHudDrawsOverTheWorldTakesTheHoverAndThePress)
 {
-    // Brings the slime to where the camera shows it nearest that point: first as the ground's height foretells, then by
-    // steps to where it is seen nearer.
-    const auto slimeUnder = [&](Point screen)
-    {
-        const Actor& own = *OwnActor();
-        const float lift = own.m_vCentre.z - own.m_vPos.z;
-        const auto offBy = [&](Point shown) { return std::hypot(shown.x - screen.x, shown.y - screen.y); };
-        Spot best{};
-        float bestDistance = 1e9f;
-        for (int y = -80; y <= 80; ++y)
-        {
-            for (int x = -80; x <= 80; ++x)
-            {
-                const Vec2 at{own.m_vPos.x + static_cast<float>(x), own.m_vPos.y + static_cast<float>(y)};
-                const Vec2 shown =
-                    g_pCamera->WorldToScreen({at.x, at.y, g_pTerrain->GetGroundHeight(at.x, at.y) + lift});
-                if (const float distance = offBy({Truncate(shown.x), Truncate(shown.y)}); distance < bestDistance)
-                {
-                    bestDistance = distance;
-                    best = {Truncate(at.x), Truncate(at.y)};
-                }
-            }
-        }
-        const auto seenFrom = [&](Spot spot)
-        {
-            Receive(Warps(MONSTER, spot));
-            RunFrames(2);
-            return offBy(OnScreen(MONSTER));
-        };
-        for (bool nearer = true; nearer;)
-        {
-            nearer = false;
-            bestDistance = seenFrom(best);
-            for (const Spot step : {Spot{1, 0}, Spot{-1, 0}, Spot{0, 1}, Spot{0, -1}})
-            {
-                if (seenFrom(best + step) < bestDistance)
-                {
-                    best = best + step;
-                    nearer = true;
-                    break;
-                }
-            }
-        }
-        seenFrom(best);
-        return OnScreen(MONSTER);
-    };
     // Ctrl+M steps through the modes; the minimap starts in mode 2.
     const auto miniMapIn = [&](int mode)
     {
@@ -443,7 +444,7 @@ TEST_F(WorldClicks, WhatTheHudDrawsOverTheWorldTakesTheHoverAndThePress)
     for (const auto& [name, near, drawn, show, hides] : CASES)
     {
         SCOPED_TRACE(name);
-        const Point slime = slimeUnder(near);
+        const Point slime = SlimeUnder(near);
         ASSERT_TRUE(drawn.Contains(slime)) << slime.x << ", " << slime.y;
         show(true);
         PointAt(slime);
