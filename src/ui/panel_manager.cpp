@@ -130,7 +130,9 @@ PanelId PanelAt(Point point)
     for (const PanelId id : PanelStack())
     {
         const PanelRect& rect = g_aPanelDefaultRect[id];
-        if (Rect{0, 0, rect.width, rect.height}.MovedBy(g_aPanelState[id].Origin()).Contains(point))
+        const Point offset = point - g_aPanelState[id].Origin();
+        if (Rect{0, 0, rect.width, rect.height}.Contains(offset) &&
+            (!g_aPanelInfo[id].holds || g_aPanelInfo[id].holds(offset)))
             topMost = id;
     }
     return topMost;

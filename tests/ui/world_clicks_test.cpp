@@ -531,6 +531,21 @@ TEST_F(WorldClicks, TheGroundBesideTheRaisedChatRowsIsWalkedOn)
     EXPECT_EQ(ClickOn(Point{9, 440}), Requests{});
 }
 
+// The combining panel draws its list on the left and the bag at the top right; the ground below the bag shows and takes
+// its own presses.
+TEST_F(WorldClicks, TheGroundBelowTheCombiningPanelsBagIsWalkedOn)
+{
+    Receive(PairMessage(275, 0, 0));
+    ASSERT_TRUE(IsPanelOpen(CnltComposite));
+    PointAt(In(CnltComposite, {380, 100}));
+    EXPECT_EQ(g_iHoverPanel, CnltComposite);
+
+    const Point belowTheBag = In(CnltComposite, {380, 250});
+    const Requests sent = ClickOn(belowTheBag);
+    EXPECT_EQ(g_iHoverPanel, CnltNone);
+    EXPECT_EQ(sent, Requests{Walk()});
+}
+
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)
 {
     Hold(PointAt(OPEN_GROUND));

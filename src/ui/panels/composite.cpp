@@ -142,6 +142,16 @@ void DrawCompositePanel(bool dimmed)
     DrawMaterials(paint);
 }
 
+bool CompositePanelHolds(Point offset)
+{
+    const auto covers = [&](Point corner, const Sprite2D& background)
+    {
+        const Rect drawn{0, 0, Truncate(background.Width()), Truncate(background.Height())};
+        return drawn.MovedBy(corner).Contains(offset);
+    };
+    return covers({0, 0}, *g_pListBackSprite) || covers(BAG_BACKGROUND, *g_pItemBackSprite);
+}
+
 void OnClickCompositePanel()
 {
     const PanelClick click(CnltComposite);

@@ -79,6 +79,8 @@ void DrawBuyPersonalSellPanel(bool dimmed);
 void OnClickBuyPersonalSellPanel();
 
 void DrawCompositePanel(bool dimmed);
+// The list on the left and the bag at the top right; nothing below the bag.
+bool CompositePanelHolds(Point offset);
 void OnClickCompositePanel();
 
 void DrawCompositeReportPanel(bool dimmed);
