@@ -3,6 +3,7 @@
 #include "render/render_device.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -27,6 +28,12 @@ void DrawOnto(const ScreenQuad& quad, Blend destination)
 }
 
 } // namespace
+
+Rect CoveredPixels(float left, float top, float right, float bottom)
+{
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge)); };
+    return {first(left), first(top), first(right) - 1, first(bottom) - 1};
+}
 
 Sprite2D::Sprite2D()
 {
@@ -61,6 +68,13 @@ void Sprite2D::SetRect(float x, float y, float width, float height)
 void Sprite2D::SetCorners(float x0, float y0, float x1, float y1)
 {
     SetRect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+}
+
+Rect Sprite2D::Covered() const
+{
+    const Vec2& topLeft = m_aVertex[TOP_LEFT].pos;
+    const Vec2& bottomRight = m_aVertex[BOTTOM_RIGHT].pos;
+    return CoveredPixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 void Sprite2D::SetAlpha(u32 alpha)

@@ -37,6 +37,9 @@ public:
     // At angle 0 the image is upside down.
     void DrawRotated(float radians, float centreX, float centreY);
 
+    // The pixels that the quad covers where it was last put.
+    Rect Covered() const;
+
     float Width() const { return m_fWidth; }
     float Height() const { return m_fHeight; }
     UvRect Uv() const;
@@ -50,6 +53,10 @@ private:
     float m_fX = 0;
     ScreenQuad m_aVertex;
 };
+
+// Pixel centres lie at whole coordinates; a quad takes the pixels from its left and top edges up to, and without, its
+// right and bottom edges.
+Rect CoveredPixels(float left, float top, float right, float bottom);
 
 constexpr void PlaceQuad(ScreenQuad& quad, float x, float y, float width, float height)
 {

@@ -2,11 +2,14 @@
 
 #include "app/input/ime.h"
 #include "app/input/text_input.h"
+#include "app/world_frame/balloon.h"
 #include "common/angles.h"
+#include "common/options.h"
 #include "common/party.h"
 #include "platform/input_method.h"
 #include "render/fonts.h"
 #include "render/render_device.h"
+#include "ui/chat.h"
 #include "ui/panel_manager.h"
 #include "ui/ui_sprites.h"
 #include "ui/widgets.h"
@@ -88,6 +91,41 @@ Rect ImeBoxRect(Point at, int textBytes)
     return {at.x, at.y, at.x + width - 1, at.y + static_cast<int>(IME_BOX_HEIGHT) - 1};
 }
 
+bool IsStatusIconAt(Point point)
+{
+    const Actor* own = OwnActor();
+    for (size_t bit = 0; own && bit < g_apStatusIconSprite.size(); ++bit)
+    {
+        if (own->m_wStatus >> bit & 1 && g_apStatusIconSprite[bit]->Covered().Contains(point))
+            return true;
+    }
+    return false;
+}
+
+bool IsNoticeAt(Point point)
+{
+    return g_nNoticeTicks > 0 &&
+           BalloonRect({g_fNoticeLeft, g_fNoticeTop, g_fNoticeRight, g_fNoticeBottom}).Contains(point);
+}
+
+bool IsComposing()
+{
+    return g_bImeComposing && !g_szImeComposition.Empty();
+}
+
+bool IsChoosingCandidate()
+{
+    return g_bImeCandidatesOpen && !g_szImeCandidatePage.Empty();
+}
+
+bool IsImeBoxAt(Point point)
+{
+    const Point box = ImeBoxPos();
+    return (IsComposing() && ImeBoxRect(box, g_szImeComposition.Length()).Contains(point)) ||
+           (IsChoosingCandidate() &&
+            ImeBoxRect(box + IME_CANDIDATE_OFFSET, g_szImeCandidatePage.Length()).Contains(point));
+}
+
 void DrawComposedCharacters(Point at)
 {
     const std::string_view text = g_szImeComposition;
@@ -137,16 +175,26 @@ void DrawImeComposition()
 {
     const Point box = ImeBoxPos();
     PlaceInputMethodWindow(ImeBoxRect(box, g_szImeComposition.Length()));
-    if (g_bImeComposing && !g_szImeComposition.Empty())
+    if (IsComposing())
     {
         DrawImeBox(box, g_szImeComposition.Length(), *g_pImeLeftSprite, *g_pImeMiddleSprite, *g_pImeRightSprite);
         DrawComposedCharacters(box + IME_TEXT_INSET);
     }
-    if (g_bImeCandidatesOpen && !g_szImeCandidatePage.Empty())
+    if (IsChoosingCandidate())
     {
         const Point at = box + IME_CANDIDATE_OFFSET;
         DrawImeBox(at, g_szImeCandidatePage.Length(), *g_pImeCandLeftSprite, *g_pImeCandMiddleSprite,
                    *g_pImeCandRightSprite);
         DrawInterfaceText(at + IME_TEXT_INSET, g_szImeCandidatePage, IME_COLOURS[0]);
     }
+}
+
+bool IsHudOverPanelsAt(Point point)
+{
+    return IsStatusIconAt(point) || IsNoticeAt(point) || IsImeBoxAt(point);
+}
+
+bool IsMiniMapAt(Point point)
+{
+    return g_iRaidaMapMode > 0 && g_iMiniMapTexture != NO_TEXTURE && g_pMiniMapSprite->Covered().Contains(point);
 }

@@ -7,7 +7,9 @@
 #include "platform/window.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
+#include "ui/hud.h"
 #include "ui/item_description.h"
+#include "ui/panels/panels.h"
 #include "ui/targeting.h"
 #include "ui/world_clicks.h"
 #include "world/camera_modes.h"
@@ -19,7 +21,6 @@ namespace
 {
 
 constexpr Point MAIN_BAR_CORNER{482, 490};
-constexpr int CHAT_BOTTOM_ROW_Y = 555;
 constexpr float CAMERA_RADIANS_PER_PIXEL = 0.1f * RADIANS_PER_DEGREE;
 
 // Where the cursor would be with the grabbed thumb at offset 0.
@@ -39,26 +40,46 @@ Point StoreCursor(Point pos)
     return pos - Point{g_iPrevCursorX, g_iPrevCursorY};
 }
 
-// The main bar, the chat area or CnltNone. Both lie over every panel.
+bool IsMainBarAt(Point pos)
+{
+    return pos.x >= MAIN_BAR_CORNER.x && pos.y >= MAIN_BAR_CORNER.y;
+}
+
+// CnltMain where the main bar, a status icon, the notice box or a composition box is drawn: these lie over every panel.
 PanelId HudAt(Point pos)
 {
-    if (pos.x >= MAIN_BAR_CORNER.x)
-        return pos.y >= MAIN_BAR_CORNER.y ? CnltMain : CnltNone;
-    return pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows ? CnltChatLog : CnltNone;
+    return IsMainBarAt(pos) || IsHudOverPanelsAt(pos) ? CnltMain : CnltNone;
 }
 
-// The one place that decides what the cursor is over: the main bar and the chat area, then the open panels from the
-// top down, then the world.
+// The chat area, or else CnltMain on the minimap: both lie under every panel and over the world.
+PanelId HudUnderPanelsAt(Point pos)
+{
+    if (IsChatAreaAt(pos))
+        return CnltChatLog;
+    return IsMiniMapAt(pos) ? CnltMain : CnltNone;
+}
+
+// The one place that decides what the cursor is over, in the order in which the world frame draws them from the top
+// down: the HUD over the panels, the open panels from the top down, the chat area and the minimap, then the world.
 PanelId HoverPanelAt(Point pos)
 {
-    const PanelId hud = HudAt(pos);
-    return hud != CnltNone ? hud : PanelAt(pos);
+    if (const PanelId hud = HudAt(pos); hud != CnltNone)
+        return hud;
+    if (const PanelId panel = PanelAt(pos); panel != CnltNone)
+        return panel;
+    return HudUnderPanelsAt(pos);
 }
 
-// A panel held by the left button moves, or its thumb does, and nothing lies under the cursor until the release.
+bool IsDraggingChatThumb()
+{
+    return IsLeftHeld() && g_bChatThumbDrag;
+}
+
+// A panel held by the left button moves, or its thumb does, wherever the cursor goes, and it is what lies under the
+// cursor until the release: the world beneath is not picked. The main bar and the chat area stay where they are.
 bool IsMovingGrabbedPanel()
 {
-    return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone;
+    return IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltChatLog;
 }
 
 void DragGrabbedPanel(Point moved)
@@ -75,21 +96,20 @@ void DragGrabbedPanel(Point moved)
 
 void MoveOverInterface(Point moved)
 {
-    g_iHoverPanel = HoverPanelAt(CursorPos());
-    if (g_iHoverPanel == CnltChatLog && IsLeftHeld() && g_bChatThumbDrag)
+    if (IsMovingGrabbedPanel())
+    {
+        g_iHoverPanel = g_iGrabbedPanel;
+        DragGrabbedPanel(moved);
+        return;
+    }
+    // The chat thumb stays held while a panel reaches over its track.
+    const Point cursor = CursorPos();
+    g_iHoverPanel = IsDraggingChatThumb() && IsChatAreaAt(cursor) ? CnltChatLog : HoverPanelAt(cursor);
+    if (g_iHoverPanel == CnltChatLog && IsDraggingChatThumb())
     {
         g_iChatThumb -= moved.y;
         SetChatViewFromThumb();
         HoldCursorOnThumb(-g_iChatThumb);
-    }
-    if (g_iHoverPanel == CnltMain || g_iHoverPanel == CnltChatLog)
-        return;
-
-    if (IsMovingGrabbedPanel())
-    {
-        g_iHoverPanel = CnltNone;
-        DragGrabbedPanel(moved);
-        return;
     }
     UpdatePanelHover(g_iHoverPanel);
 }
@@ -243,11 +263,17 @@ void OnRButtonDblClk(Point pos)
 
 void LookUpHover()
 {
-    // While the button holds a panel nothing is hovered, and the release looks again.
+    // While the button holds a panel that panel stays hovered, and the release looks again.
     if (!InWorld() || IsMovingGrabbedPanel())
         return;
     g_iHoverPanel = HoverPanelAt(CursorPos());
     RefreshHover();
+}
+
+void KeepHoverOnWhatIsDrawn()
+{
+    if (InWorld() && !IsLeftHeld() && !g_bCursorWarped && HoverPanelAt(CursorPos()) != g_iHoverPanel)
+        LookUpHover();
 }
 
 void RefreshHover()

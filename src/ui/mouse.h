@@ -48,6 +48,10 @@ void RefreshHover();
 // at once, so that the next click reaches what is drawn there, and the cells follow with the posted move.
 void LookUpHover();
 
+// Once a frame: what the HUD shows comes and goes by itself (a notice box ends, a status icon appears), and the hover
+// follows it under a cursor that stays where it is. Nothing changes while the left button is held.
+void KeepHoverOnWhatIsDrawn();
+
 // Remembers where the cursor took hold of a scroll thumb, and puts it back there once the thumb has moved. The offsets
 // count down the screen.
 void GrabThumb(int thumbOffset);

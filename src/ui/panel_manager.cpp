@@ -25,6 +25,8 @@ constexpr auto PINNED_PANELS =
 std::array<PanelId, PANEL_COUNT> g_aPanelStack{};
 int g_nOpenPanels = 0;
 
+bool g_bSecondPress = false;
+
 // False when it was not there.
 bool RemoveFromStack(PanelId id)
 {
@@ -129,7 +131,9 @@ PanelId PanelAt(Point point)
     for (const PanelId id : PanelStack())
     {
         const PanelRect& rect = g_aPanelDefaultRect[id];
-        if (Rect{0, 0, rect.width, rect.height}.MovedBy(g_aPanelState[id].Origin()).Contains(point))
+        const Point offset = point - g_aPanelState[id].Origin();
+        if (Rect{0, 0, rect.width, rect.height}.Contains(offset) &&
+            (!g_aPanelInfo[id].holds || g_aPanelInfo[id].holds(offset)))
             topMost = id;
     }
     return topMost;
@@ -215,7 +219,14 @@ void CloseAllPanels()
         g_aPanelState[id].m_iHover = NO_HOVER;
         g_aPanelState[id].ResetScroll();
     }
-    g_iHoverPanel = g_iGrabbedPanel = CnltNone;
+    // As ClosePanel does: a press held on a panel that closed lets go, so that it never turns into a walk, and one held
+    // on a panel that stays open keeps it.
+    if (g_iGrabbedPanel > CnltChatLog && !IsPanelOpen(g_iGrabbedPanel))
+    {
+        g_iGrabbedPanel = CnltNone;
+        ResetHeldButton();
+    }
+    g_iHoverPanel = CnltNone;
     LookUpHover();
 }
 
@@ -253,5 +264,14 @@ void ClickPanel(PanelId id, bool doubleClick)
 {
     BringPanelToTop(id);
     if (const auto click = g_aPanelInfo[id].click)
+    {
+        g_bSecondPress = doubleClick;
         click(doubleClick);
+        g_bSecondPress = false;
+    }
+}
+
+bool IsSecondPress()
+{
+    return g_bSecondPress;
 }

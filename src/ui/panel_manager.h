@@ -141,3 +141,8 @@ void DrawOpenPanels();
 
 // Raises the panel and runs its click handler.
 void ClickPanel(PanelId id, bool doubleClick);
+
+// True while ClickPanel hands a panel the second press of a double click. That press completes the one before it, which
+// has acted already: a button that toggles, answers or sends something leaves it alone, and only arrows, spinners and
+// what a double click uses act on it.
+bool IsSecondPress();

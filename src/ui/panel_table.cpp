@@ -79,7 +79,7 @@ const std::array<PanelInfo, PANEL_COUNT> g_aPanelInfo{{
     {"CnltInviteGuild", DrawInviteGuildPanel, Plain<OnClickInviteGuildPanel>},
     {"CnltInviteTrade", DrawInviteTradePanel, Plain<OnClickInviteTradePanel>},
     {"CnltItemDesc", DrawItemDescPanel, Plain<OnClickItemDescPanel>},
-    {"CnltComposite", DrawCompositePanel, Plain<OnClickCompositePanel>},
+    {"CnltComposite", DrawCompositePanel, Plain<OnClickCompositePanel>, CompositePanelHolds},
     {"CnltCompositeReport", DrawCompositeReportPanel, Plain<OnClickCompositeReportPanel>},
     {"CnltAskDragAmount", DrawAskDragAmountPanel, Plain<OnClickAskDragAmountPanel>},
     {"CnltBank", DrawBankPanel, Plain<OnClickBankPanel>},

@@ -18,6 +18,8 @@ struct PanelInfo
     std::string_view name;
     void (*draw)(bool dimmed) = nullptr;
     void (*click)(bool doubleClick) = nullptr;
+    // For a panel that draws less than its rectangle: whether it draws at that offset from its corner.
+    bool (*holds)(Point offset) = nullptr;
 };
 
 extern const std::array<PanelRect, PANEL_COUNT> g_aPanelDefaultRect;

@@ -106,6 +106,9 @@ public:
 
     // These two only look.
     bool In(const Rect& rect) const { return rect.Contains(m_cursor); }
+
+    // The second press of a double click, which a button that acts once per press leaves alone (IsSecondPress).
+    bool SecondPress() const { return IsSecondPress(); }
     std::optional<int> CellIn(const CellGrid& grid) const { return grid.CellAt(m_cursor); }
 
     // Plays the click sound.

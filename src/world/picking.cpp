@@ -1,5 +1,6 @@
 #include "world/picking.h"
 
+#include "app/world_frame/world_draw.h"
 #include "common/party.h"
 #include "common/skills.h"
 #include "render/camera.h"
@@ -195,6 +196,33 @@ bool PickGroundCell(const CursorRay& ray)
     return g_bGroundPicked;
 }
 
+void PickNothing()
+{
+    g_iPickKind = PICK_NONE;
+    g_iPickIndex = NO_PICK;
+}
+
+// What is drawn over the figures and the dropped items: the press there is on the actor whose bar or sign it is, or on
+// nothing when that actor may not be picked.
+void PickMarkedActor(const Actor& actor)
+{
+    g_bGroundPicked = false;
+    if (IsPickable(actor) && !actor.m_bDead && !IsOwnActor(actor))
+        SetPick(PickKindOf(actor.m_iKind), SlotOf(actor), actor.m_iId);
+    else
+        PickNothing();
+}
+
+void PickMarkedTarget(const Actor& actor)
+{
+    const bool deadCount = IsWaitingSkill(SKILL_ON_DEAD_MONSTER) || IsWaitingSkill(SKILL_ON_DEAD_PLAYER);
+    const PickKind kind = IsPickable(actor) && (!actor.m_bDead || deadCount) ? TargetKindOf(actor) : PICK_NONE;
+    if (kind != PICK_NONE)
+        SetPick(kind, SlotOf(actor), actor.m_iId);
+    else
+        PickNothing();
+}
+
 void PickTarget(CursorRay& ray)
 {
     if (WaitingSkillHas(SKILL_FLAG_PASSIVE | SKILL_FLAG_INSTANT))
@@ -221,10 +249,23 @@ void PickUnderCursor()
         return;
 
     CursorRay ray;
+    const Actor* marked = ActorWithMarkAt(CursorPos());
     if (g_bTargeting)
+    {
         PickTarget(ray);
-    else if (!PickGroundItem(ray) && !PickOtherActor(ray))
-        PickGroundCell(ray);
+        // An aim at the ground aims where the actor stands, under its bar.
+        const bool aimsAtActors = g_byTargetingMode == TARGETING_ITEM ||
+                                  (g_byTargetingMode == TARGETING_SKILL && !WaitingSkillHas(SKILL_FLAG_TARGET_GROUND));
+        if (marked && g_bTargeting && aimsAtActors)
+            PickMarkedTarget(*marked);
+    }
+    else
+    {
+        if (!PickGroundItem(ray) && !PickOtherActor(ray))
+            PickGroundCell(ray);
+        if (marked)
+            PickMarkedActor(*marked);
+    }
 }
 
 void ClearPick()

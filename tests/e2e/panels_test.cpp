@@ -69,12 +69,19 @@ protected:
         return kinds;
     }
 
-    // Without moving the mouse, and late enough after an earlier click there not to make a double click of it.
-    void ClickWhereTheCursorStays()
+    // So that the next click at the place of an earlier one does not make a double click of them, which acts once on a
+    // button that sends.
+    void AwaitDoubleClickTime()
     {
         constexpr u32 DOUBLE_CLICK_MS = 600;
         const u32 start = NowMs();
         Await([&] { return NowMs() - start > DOUBLE_CLICK_MS; });
+    }
+
+    // Without moving the mouse, and late enough after an earlier click there not to make a double click of it.
+    void ClickWhereTheCursorStays()
+    {
+        AwaitDoubleClickTime();
         desktop.Xdotool({"click", "1"});
     }
 
@@ -251,6 +258,7 @@ TEST_F(PanelPlay, ATradeAndAParty)
     EXPECT_EQ(offer.U32At(8), 1200);
     EXPECT_EQ(offer.U8At(44), 3);
     See(ItemIcon(GEM, {29, 3 + 33}));
+    AwaitDoubleClickTime();
     Click(Interface({577, 2}, {41, 21}, {152, 3 + 293}));
     Hear(TRADE_CONFIRM);
     Await([&] { return !Shows(ItemIcon(GEM, {29, 3 + 33})); });
@@ -408,4 +416,52 @@ TEST_F(PanelPlay, AGuideWhoseAnswersTheTextsLackLetsThePlayerWalkOn)
     EXPECT_EQ((Spot{move.U16At(10), move.U16At(12)}), goal);
     AwaitNewFrame();
     WritePng("npc-no-known-choice-walking", desktop.Picture());
+}
+
+// The minimap lies over the world: a click on it walks nowhere, until Ctrl+M has switched it off.
+TEST_F(PanelPlay, TheMinimapTakesTheClicksThatLandOnItWhileItShows)
+{
+    StartInWorld();
+    // Two neighbouring spots of the grass that the lower left of the minimap covers.
+    constexpr Rect GRASS_UNDER_THE_MAP{640, 110, 700, 160};
+    const Spot own = Where(OWN_ID);
+    Spot spot{};
+    for (int dy = -30; dy <= 30 && spot == Spot{}; ++dy)
+    {
+        for (int dx = -30; dx <= 30; ++dx)
+        {
+            const Spot here = own + Spot{dx, dy};
+            if (GRASS_UNDER_THE_MAP.Contains(OnScreen(here, 0)) &&
+                GRASS_UNDER_THE_MAP.Contains(OnScreen(here + Spot{1, 0}, 0)))
+            {
+                spot = here;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(spot, Spot{});
+
+    ClickInWorld(spot + Spot{1, 0}, 0, ARROW);
+    WritePng("minimap-over-the-grass", desktop.Picture());
+    for (int mode = 2; mode != 0; mode = (mode + 1) % 4)
+        desktop.Press("ctrl+m");
+    AwaitNewFrame();
+    WritePng("minimap-switched-off", desktop.Picture());
+    ClickInWorld(spot, 0, ARROW);
+    const Bytes move = Hear(MOVE);
+    EXPECT_EQ((Spot{move.U16At(10), move.U16At(12)}), spot);
+}
+
+// The chat raised to 15 rows lies under the dialogs: the guide's farewell, drawn over its upper rows, takes the click.
+TEST_F(PanelPlay, ADialogOverTheRaisedChatTakesItsClicks)
+{
+    StartInWorld();
+    TalkTo(GUIDE_ID);
+    AwaitNewFrame();
+    See(CHOICE_DIALOG);
+    for (int rows = 5; rows < 15; ++rows)
+        desktop.Click({468, 578});
+    AwaitNewFrame();
+    WritePng("dialog-over-the-raised-chat", desktop.Picture());
+    Choose(4);
 }

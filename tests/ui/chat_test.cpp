@@ -6,6 +6,7 @@
 #include "interface_test.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "sample/content/npc_texts.h"
 #include "ui/chat.h"
 #include "world/actors/actor.h"
 
@@ -218,6 +219,32 @@ TEST_F(ChatInWorld, TheAreaGrowsAndScrollsByArrowsWheelAndThumb)
     EXPECT_EQ(g_iChatThumb, 43 + 7 * 13);
     Release({468, 400});
     EXPECT_FALSE(g_bChatThumbDrag);
+}
+
+// A panel at its usual place that reaches over the chat raised to 15 rows shows there as it does over the world, and
+// takes its hover and its presses there.
+TEST_F(ChatInWorld, APanelOverTheRaisedChatShowsWholeAndTakesItsPresses)
+{
+    AddNumberedLines(1, 100);
+    Receive(NpcAsks(GUIDE_GREETS, {SAY_YES, 0, SAY_NO, SAY_NO + 1, SAY_GOODBYE}));
+    const Point lastChoice = In(CnltEventSelect, {60, 304});
+    RunFrames();
+    const u32 overTheWorld = PixelAt(lastChoice);
+
+    // The panel's glass lets a little of the chat's through, but no more.
+    SetChatVisibleRows(MAX_CHAT_ROWS);
+    RunFrames();
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(PixelAt(lastChoice) >> shift & 0xFF, overTheWorld >> shift & 0xFF, 8) << shift;
+    MoveMouse(lastChoice);
+    EXPECT_EQ(g_iHoverPanel, CnltEventSelect);
+    EXPECT_EQ(g_aPanelState[CnltEventSelect].m_iHover, 5);
+    Click(lastChoice);
+    EXPECT_FALSE(IsPanelOpen(CnltEventSelect));
+
+    // Beside it the chat keeps its own presses.
+    Click({468, 592 - 4});
+    EXPECT_EQ(g_nChatVisibleRows, MAX_CHAT_ROWS - 1);
 }
 
 TEST_F(ChatInWorld, ALongLineShowsItsEndFromAWholeCharacterOn)

@@ -158,6 +158,7 @@ TEST_F(DealingsPanels, EveryButtonSendsItsRequest)
         {CnltTradeLeft, Message(323), {}, TRADE_STEP, {129, 0}},
         {CnltTradeLeft, Message(323), {{160, 300}}, TRADE_STEP, {}},
         {CnltTradeLeft, Join({Message(323), PartnerOffer({}, 5)}), {{160, 300}}, TRADE_STEP, {130}},
+        {CnltTradeLeft, Join({Message(323), PartnerOffer({}, 5)}), {}, TRADE_STEP, {129, 0}},
         {CnltTradeLeft, Message(323), {}, {195, 293, 235, 313}, {128}, CLOSES},
         {CnltBank, Message(270), {}, {192, 292, 239, 312}, {131}},
         {CnltPersonalSell, {}, {}, {160, 294, 194, 308}, {146, 0}},
@@ -209,25 +210,32 @@ TEST_F(DealingsPanels, EveryButtonSendsItsRequest)
         {CnltGameOption, {}, {}, {141, 5, 147, 11}, {}, CLOSES},
     };
 
+    // A double click asks once, as a single press does: its second press only completes the first.
     g_wInspectSlot = FindActorSlot(PLAYER);
-    for (const Case& test : cases)
+    for (const bool twice : {false, true})
     {
-        for (const Point corner : {Point{test.button.left, test.button.top}, {test.button.right, test.button.bottom}})
-        {
-            SCOPED_TRACE(testing::Message() << "case " << &test - cases << " at " << corner.x << ", " << corner.y);
-            CloseEverything();
-            g_iSelectedFriend = -1;
-            g_bOwnShop = OWN_SHOP_SETTING_UP;
-            Receive(test.messages);
-            OpenPanel(test.panel);
-            for (const Point click : test.clicksBefore)
-                ClickOn(test.panel, click);
-            Sent();
+        for (const Case& test : cases)
+            for (const Point corner :
+                 {Point{test.button.left, test.button.top}, {test.button.right, test.button.bottom}})
+            {
+                SCOPED_TRACE(testing::Message() << "case " << &test - cases << " at " << corner.x << ", " << corner.y
+                                                << (twice ? ", double-clicked" : ""));
+                CloseEverything();
+                g_iSelectedFriend = -1;
+                g_bOwnShop = OWN_SHOP_SETTING_UP;
+                Receive(test.messages);
+                OpenPanel(test.panel);
+                for (const Point click : test.clicksBefore)
+                    ClickOn(test.panel, click);
+                Sent();
 
-            ClickOn(test.panel, corner);
-            EXPECT_EQ(Asked(), test.asked);
-            EXPECT_EQ(IsPanelOpen(test.panel), !test.closes);
-        }
+                if (twice)
+                    DoubleClick(At(test.panel, corner));
+                else
+                    ClickOn(test.panel, corner);
+                EXPECT_EQ(Asked(), test.asked);
+                EXPECT_EQ(IsPanelOpen(test.panel), !test.closes);
+            }
     }
 }
 
@@ -462,6 +470,8 @@ TEST_F(DealingsPanels, MaterialsAreChosenFromTheScrolledInventory)
         ClickOn(CnltComposite, {290 + 42 * column, 120});
     EXPECT_EQ(std::ranges::count(g_abCompositeSelect, true), 1);
     EXPECT_TRUE(g_abCompositeSelect[29]);
+    DoubleClick(At(CnltComposite, {290 + 42 * 4, 120}));
+    EXPECT_FALSE(g_abCompositeSelect[29]);
 }
 
 // A material stays chosen while its slot holds the same item; another item in the slot is not combined unchosen.

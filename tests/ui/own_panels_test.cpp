@@ -127,6 +127,12 @@ TEST_F(OwnPanels, OnlyWhatThePointsPayForCanBeRaised)
     for (int row = 0; row < 3; ++row)
         Click(SkillRowAt(row, 215));
     EXPECT_EQ(SentRequests(), (Requests{{RAISE_STAT, 1}, {RAISE_STAT, 4}, {RAISE_SKILL, 1}}));
+
+    // A point is spent once for a double click.
+    DoubleClick(SkillRowAt(1, 215));
+    OpenPanel(CnltState);
+    DoubleClick(In(CnltState, {70, 45}));
+    EXPECT_EQ(SentRequests(), (Requests{{RAISE_SKILL, 1}, {RAISE_STAT, 1}}));
 }
 
 TEST_F(OwnPanels, ADoubleClickOnItsIconStartsASkillThatMayTargetAnItem)

@@ -5,6 +5,7 @@
 #include "common/trade.h"
 #include "interface_test.h"
 #include "platform/input_method.h"
+#include "ui/chat.h"
 #include "ui/item_description.h"
 #include "ui/raise_costs.h"
 #include "ui/targeting.h"
@@ -61,7 +62,16 @@ TEST_F(Panels, TheMainBarTogglesThem)
         Click(button);
         EXPECT_EQ(OpenIds(), Ids{panel});
         Click(button);
+        DoubleClick(button);
+        EXPECT_EQ(OpenIds(), Ids{panel});
+        Click(button);
     }
+    const Point help{700, 560};
+    const int before = g_nChatLines;
+    Click(help);
+    const int helpLines = g_nChatLines - before;
+    DoubleClick(help);
+    EXPECT_EQ(g_nChatLines - before, 2 * helpLines);
     OpenPanel(CnltComposite);
     Click({700, 520});
     Click({660, 520});

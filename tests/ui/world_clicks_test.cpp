@@ -1,11 +1,14 @@
+#include "app/input/ime.h"
 #include "app/input/keyboard.h"
 #include "common/npc_event.h"
+#include "common/options.h"
 #include "common/party.h"
 #include "common/shop.h"
 #include "interface_test.h"
 #include "render/camera.h"
 #include "sample/content/npc_texts.h"
 #include "sample/server/visit.h"
+#include "ui/chat.h"
 #include "ui/drag_drop.h"
 #include "ui/inventory_tabs.h"
 #include "ui/panels/player_info.h"
@@ -13,6 +16,7 @@
 #include "ui/targeting.h"
 #include "world/actors/actor.h"
 #include "world/camera_modes.h"
+#include "world/zone/terrain.h"
 
 #include <functional>
 
@@ -65,6 +69,53 @@ protected:
     }
 
     static Request Walk() { return {MOVE, Truncate(g_fPickCellX), Truncate(g_fPickCellY), 0}; }
+
+    // Brings the slime to where the camera shows it nearest that point: first as the ground's height foretells, then by
+    // steps to where it is seen nearer.
+    Point SlimeUnder(Point screen)
+    {
+        const Actor& own = *OwnActor();
+        const float lift = own.m_vCentre.z - own.m_vPos.z;
+        const auto offBy = [&](Point shown) { return std::hypot(shown.x - screen.x, shown.y - screen.y); };
+        Spot best{};
+        float bestDistance = 1e9f;
+        for (int y = -80; y <= 80; ++y)
+        {
+            for (int x = -80; x <= 80; ++x)
+            {
+                const Vec2 at{own.m_vPos.x + static_cast<float>(x), own.m_vPos.y + static_cast<float>(y)};
+                const Vec2 shown =
+                    g_pCamera->WorldToScreen({at.x, at.y, g_pTerrain->GetGroundHeight(at.x, at.y) + lift});
+                if (const float distance = offBy({Truncate(shown.x), Truncate(shown.y)}); distance < bestDistance)
+                {
+                    bestDistance = distance;
+                    best = {Truncate(at.x), Truncate(at.y)};
+                }
+            }
+        }
+        const auto seenFrom = [&](Spot spot)
+        {
+            Receive(Warps(MONSTER, spot));
+            RunFrames(2);
+            return offBy(OnScreen(MONSTER));
+        };
+        for (bool nearer = true; nearer;)
+        {
+            nearer = false;
+            bestDistance = seenFrom(best);
+            for (const Spot step : {Spot{1, 0}, Spot{-1, 0}, Spot{0, 1}, Spot{0, -1}})
+            {
+                if (seenFrom(best + step) < bestDistance)
+                {
+                    best = best + step;
+                    nearer = true;
+                    break;
+                }
+            }
+        }
+        seenFrom(best);
+        return OnScreen(MONSTER);
+    }
 };
 
 TEST_F(WorldClicks, ActOnWhatIsUnderTheCursor)
@@ -434,6 +485,163 @@ TEST_F(FirstWorldFrame, APressBeforeItLeadsNowhere)
         SCOPED_TRACE("a map change");
         PressAtOnceAndAfterAFrame();
     }
+}
+
+// What the HUD draws over the world hides what lies beneath it from the hover and from the press, from the topmost part
+// down to the minimap; a minimap that is switched off hides nothing.
+TEST_F(WorldClicks, WhatTheHudDrawsOverTheWorldTakesTheHoverAndThePress)
+{
+    // Ctrl+M steps through the modes; the minimap starts in mode 2.
+    const auto miniMapIn = [&](int mode)
+    {
+        return [this, mode](bool on)
+        {
+            while (g_iRaidaMapMode != (on ? mode : DEFAULT_MINI_MAP_MODE))
+                PressWithCtrl(KeyOf('M'));
+        };
+    };
+    const auto compose = [](bool on)
+    {
+        g_bImeComposing = g_bImeCandidatesOpen = on;
+        g_szImeComposition = on ? "abcdefgh" : "";
+        g_szImeCandidatePage = on ? "1 abc 2 def" : "";
+    };
+
+    const struct
+    {
+        const char* name;
+        Point near;
+        Rect drawn;
+        std::function<void(bool)> show;
+        bool hides;
+    } CASES[] = {
+        {"the minimap, faint", {705, 94}, {640, 30, 770, 160}, miniMapIn(1), true},
+        {"the minimap", {705, 94}, {640, 30, 770, 160}, miniMapIn(2), true},
+        {"the minimap, opaque", {705, 94}, {640, 30, 770, 160}, miniMapIn(3), true},
+        {"the minimap, switched off", {705, 94}, {640, 30, 770, 160}, miniMapIn(0), false},
+        {"the main bar", {560, 560}, {482, 490, 799, 599}, [](bool) {}, true},
+        {"a status icon", {15, 15}, {3, 3, 26, 26}, [&](bool on) { Receive(HasStatus(OWN_ID, on ? 1 : 0, 0)); }, true},
+        {"the notice box",
+         {400, 75},
+         {225, 60, 575, 90},
+         [&](bool on)
+         {
+             if (on)
+                 ShowChatMessage(4, 0, "", "Mind the slimes: they gather by the well at dusk and leave only at dawn.");
+             else
+                 g_nNoticeTicks = 0;
+         },
+         true},
+        {"the chat raised to 15 rows",
+         {200, 420},
+         {9, 365, 460, 480},
+         [&](bool on) { SetChatVisibleRows(on ? MAX_CHAT_ROWS : MIN_CHAT_ROWS); },
+         true},
+        {"the input method's candidates", {40, 444}, {22, 437, 80, 453}, compose, true},
+    };
+    for (const auto& [name, near, drawn, show, hides] : CASES)
+    {
+        SCOPED_TRACE(name);
+        const Point slime = SlimeUnder(near);
+        ASSERT_TRUE(drawn.Contains(slime)) << slime.x << ", " << slime.y;
+        show(true);
+        PointAt(slime);
+        EXPECT_EQ(g_iHoverPanel != CnltNone, hides);
+        EXPECT_EQ(g_iPickKind, hides ? PICK_NONE : PICK_MONSTER);
+        EXPECT_EQ(ClickOn(slime), (hides ? Requests{} : Requests{{ATTACK, MONSTER}}));
+        show(false);
+    }
+}
+
+// An HP bar is drawn over every figure: a press on the bar of a slime that the player has struck is on that slime, even
+// where another one stands in front of it.
+TEST_F(WorldClicks, AnHpBarOverAnotherFigureTakesThePressForItsOwnActor)
+{
+    constexpr int FRONT = 14;
+    const Spot slime{Truncate(FindActor(MONSTER)->m_vPos.x), Truncate(FindActor(MONSTER)->m_vPos.y)};
+    const Vec2 foot = g_pCamera->WorldToScreen(FindActor(MONSTER)->m_vFootAnchor);
+    const Point bar{Truncate(foot.x), Truncate(foot.y) + 4};
+    bool covered = false;
+    for (int step = 1; step <= 4 && !covered; ++step)
+    {
+        for (const Spot away : {Spot{0, -step}, Spot{step, 0}, Spot{0, step}, Spot{-step, 0}})
+        {
+            Receive(MonsterAppears({.id = FRONT, .at = slime + away, .model = GREEN_SLIME}));
+            PointAt(bar);
+            if ((covered = g_iPickId == FRONT))
+                break;
+            Receive(Leaves(FRONT));
+        }
+    }
+    ASSERT_TRUE(covered);
+
+    Press(Key::Tab);
+    FindActor(MONSTER)->m_bMarkedByMe = true;
+    PointAt(bar);
+    EXPECT_EQ(g_iPickId, MONSTER);
+    EXPECT_EQ(ClickOn(bar), (Requests{{ATTACK, MONSTER}}));
+}
+
+// A panel being moved lies under the cursor all along: what it passes over is not hovered, and the wheel scrolls it.
+TEST_F(WorldClicks, APanelBeingMovedHidesWhatItPassesOver)
+{
+    OpenPanel(CnltItem);
+    const Point grip = In(CnltItem, {120, 8});
+    const Point slime = OnScreen(MONSTER);
+    Hold(grip);
+    MoveMouse(slime);
+    RunFrames();
+    EXPECT_EQ(In(CnltItem, {120, 8}), slime);
+    EXPECT_EQ(g_iPickKind, PICK_NONE);
+    EXPECT_EQ(g_iHoverPanel, CnltItem);
+    const float distance = g_fCameraDistance;
+    Wheel(-1);
+    EXPECT_EQ(g_fCameraDistance, distance);
+    Release(slime);
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
+// A press held on a panel that Escape closes under it goes on holding nothing: it never becomes a walk.
+TEST_F(WorldClicks, APressHeldOnAPanelThatEscapeClosesDoesNotWalk)
+{
+    OpenPanel(CnltSkill);
+    PointAt(OPEN_GROUND);
+    g_aPanelState[CnltSkill].m_iX = OPEN_GROUND.x - 120;
+    g_aPanelState[CnltSkill].m_iY = OPEN_GROUND.y - 200;
+    Hold(OPEN_GROUND);
+    Press(Key::Escape);
+    RunFrames(70);
+    Release(OPEN_GROUND);
+    EXPECT_FALSE(IsPanelOpen(CnltSkill));
+    EXPECT_EQ(SentRequests(), Requests{});
+}
+
+// The raised chat's rows begin 9 pixels from the left edge; the ground that shows beside them takes its press.
+TEST_F(WorldClicks, TheGroundBesideTheRaisedChatRowsIsWalkedOn)
+{
+    SetChatVisibleRows(MAX_CHAT_ROWS);
+    for (const Point ground : {Point{4, 380}, Point{8, 440}})
+    {
+        SCOPED_TRACE(ground.x);
+        const Requests sent = ClickOn(ground);
+        EXPECT_EQ(sent, Requests{Walk()});
+    }
+    EXPECT_EQ(ClickOn(Point{9, 440}), Requests{});
+}
+
+// The combining panel draws its list on the left and the bag at the top right; the ground below the bag shows and takes
+// its own presses.
+TEST_F(WorldClicks, TheGroundBelowTheCombiningPanelsBagIsWalkedOn)
+{
+    Receive(PairMessage(275, 0, 0));
+    ASSERT_TRUE(IsPanelOpen(CnltComposite));
+    PointAt(In(CnltComposite, {380, 100}));
+    EXPECT_EQ(g_iHoverPanel, CnltComposite);
+
+    const Point belowTheBag = In(CnltComposite, {380, 250});
+    const Requests sent = ClickOn(belowTheBag);
+    EXPECT_EQ(g_iHoverPanel, CnltNone);
+    EXPECT_EQ(sent, Requests{Walk()});
 }
 
 TEST_F(WorldClicks, AHeldButtonWalksOnEvery32Frames)

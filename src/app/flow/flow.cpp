@@ -11,6 +11,7 @@ void RunFrame()
 {
     UpdateFrameRate();
     RepeatHeldButton();
+    KeepHoverOnWhatIsDrawn();
     g_pTextRenderer->AgeCache();
 
     const ClientScreen screenBefore = g_iClientScreen;

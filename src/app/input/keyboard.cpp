@@ -15,6 +15,7 @@
 #include "render/screenshot.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
+#include "ui/mouse.h"
 #include "ui/panel_manager.h"
 #include "ui/panels/invitations.h"
 #include "ui/short_cuts.h"
@@ -144,6 +145,7 @@ void CycleMiniMapMode()
 {
     g_iRaidaMapMode = StepRow(g_iRaidaMapMode, 1, MINI_MAP_MODE_COUNT);
     g_pMiniMapSprite->SetAlpha(MiniMapAlpha());
+    LookUpHover();
 }
 
 void OnControlKeyInWorld(Key key)

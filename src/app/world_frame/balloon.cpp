@@ -23,6 +23,11 @@ TextBox SpeechBox(Point above, int bytes, int lines)
             static_cast<float>(top + height)};
 }
 
+Rect BalloonRect(const TextBox& box)
+{
+    return CoveredPixels(box.left - MARGIN, box.top - MARGIN, box.right + MARGIN, box.bottom + MARGIN);
+}
+
 void DrawBalloon(const TextBox& box, std::string_view text, u32 colour, int lineBytes, int maxLines)
 {
     BindTexture(g_iExtEffectTexture);

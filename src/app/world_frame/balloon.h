@@ -16,6 +16,9 @@ struct TextBox
 // The box that a speech of that many bytes and lines fills above the point, moved to lie inside the picture.
 TextBox SpeechBox(Point above, int bytes, int lines);
 
+// What the balloon around the box covers on the screen, its margin included.
+Rect BalloonRect(const TextBox& box);
+
 // Draws the balloon with a margin around the box, and the text wrapped inside it.
 void DrawBalloon(const TextBox& box, std::string_view text, u32 colour, int lineBytes, int maxLines);
 

@@ -8,6 +8,7 @@
 #include "ui/drag_drop.h"
 #include "ui/hud.h"
 #include "ui/mouse.h"
+#include "ui/panels/panels.h"
 #include "ui/targeting.h"
 #include "ui/ui_sprites.h"
 #include "world/picking.h"
@@ -62,6 +63,9 @@ void DrawPanelPass()
 {
     g_pDevice->state.stage[0].UsePointFilter();
     g_pDevice->state.alphaBlend = true;
+    BindTexture(g_iInterFaceTexture);
+    // A panel that reaches over the chat area shows whole, as it takes its presses there.
+    DrawChatArea();
     BindTexture(g_iInterFaceTexture);
     DrawOpenPanels();
     BindTexture(g_iInterFaceTexture);

@@ -106,6 +106,32 @@ const Actor* ShownActorAt(int slot)
     return actor && actor->m_bLive ? actor : nullptr;
 }
 
+bool ShowsHpBar(const Actor& actor)
+{
+    const bool shown = g_iNameTagMode != NAME_TAGS_OFF || g_iActionTargetKind == PICK_MONSTER;
+    return shown && actor.m_bMarkedByMe && actor.m_iKind != ACTOR_KIND_NPC;
+}
+
+bool ShowsCastBar(const Actor& actor)
+{
+    return actor.m_fCastElapsed > 0 && actor.m_fCastElapsed < actor.m_fCastTotal;
+}
+
+Rect SpriteAt(const Sprite2D& sprite, Point at)
+{
+    return Rect{0, 0, Truncate(sprite.Width()) - 1, Truncate(sprite.Height()) - 1}.MovedBy(at);
+}
+
+// The bars and the shop sign over the actor.
+bool IsMarkAt(const Actor& actor, Point point)
+{
+    const auto barAt = [&](const Vec3& anchor)
+    { return SpriteAt(*g_pHpBarFrameSprite, OnScreen(anchor) + BAR_FRAME_OFFSET).Contains(point); };
+    return (ShowsHpBar(actor) && barAt(actor.m_vFootAnchor)) || (ShowsCastBar(actor) && barAt(actor.m_vHeadAnchor)) ||
+           (actor.m_bShopOpen &&
+            SpriteAt(*g_pWorldMarkSprite, OnScreen(actor.m_vHeadAnchor) + SHOP_SIGN_OFFSET).Contains(point));
+}
+
 const Vec3* ActionTargetPoint()
 {
     if (const GroundItem* item = GroundItemAt(g_iActionTargetSlot); item && g_iActionTargetKind == PICK_GROUND_ITEM)
@@ -175,7 +201,6 @@ void DrawHoverName()
 
 void DrawActorBars()
 {
-    const bool showHp = g_iNameTagMode != NAME_TAGS_OFF || g_iActionTargetKind == PICK_MONSTER;
     g_pDevice->state.stage[0].UsePointFilter();
     BindTexture(g_iInterFaceTexture);
     for (const DrawSortEntry& entry : g_aActorDrawList)
@@ -184,13 +209,25 @@ void DrawActorBars()
         if (!shown)
             continue;
         const Actor& actor = *shown;
-        if (showHp && actor.m_bMarkedByMe && actor.m_iKind != ACTOR_KIND_NPC)
+        if (ShowsHpBar(actor))
             DrawHpBar(actor);
-        if (actor.m_fCastElapsed > 0 && actor.m_fCastElapsed < actor.m_fCastTotal)
+        if (ShowsCastBar(actor))
             DrawBar(actor.m_vHeadAnchor, *g_pHpBarSpriteD, GaugePercent(actor.m_fCastElapsed, actor.m_fCastTotal));
         if (actor.m_bShopOpen)
             g_pWorldMarkSprite->DrawAt(OnScreen(actor.m_vHeadAnchor) + SHOP_SIGN_OFFSET);
     }
+}
+
+const Actor* ActorWithMarkAt(Point point)
+{
+    // Drawn far to near, so the last one that holds the point lies on top.
+    const Actor* top = nullptr;
+    for (const DrawSortEntry& entry : g_aActorDrawList)
+    {
+        if (const Actor* actor = ShownActorAt(entry.index); actor && IsMarkAt(*actor, point))
+            top = actor;
+    }
+    return top;
 }
 
 void DrawActionTarget()

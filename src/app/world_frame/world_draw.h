@@ -10,6 +10,13 @@ enum NameTagMode
 
 inline int g_iNameTagMode = NAME_TAGS_OFF;
 
+struct Actor;
+struct Point;
+
+// The actor whose HP bar, cast bar or shop sign is drawn on top at that point, or none. These lie over every figure and
+// dropped item, so a press there is on that actor.
+const Actor* ActorWithMarkAt(Point point);
+
 // Draws the world and the interface when the screen is the world or its logout fade; presents in any case.
 void RenderWorldFrame();
 

@@ -48,8 +48,11 @@ void DrawBankPanel(bool dimmed)
 void OnClickBankPanel()
 {
     const PanelClick click(CnltBank);
-    if (click.Button(OK_BUTTON))
-        SendBankRequest131(); // the server closes the panel
+    if (click.In(OK_BUTTON))
+    {
+        if (!click.SecondPress() && click.Button(OK_BUTTON))
+            SendBankRequest131(); // the server closes the panel
+    }
     else if (const auto row = click.CellIn(ROWS); row && BankSlotInRow(*row) != NO_SLOT)
         BeginDrag(CnltBank, BankSlotInRow(*row));
     else

@@ -142,10 +142,23 @@ void DrawCompositePanel(bool dimmed)
     DrawMaterials(paint);
 }
 
+bool CompositePanelHolds(Point offset)
+{
+    const auto covers = [&](Point corner, const Sprite2D& background)
+    {
+        const Rect drawn{0, 0, Truncate(background.Width()), Truncate(background.Height())};
+        return drawn.MovedBy(corner).Contains(offset);
+    };
+    return covers({0, 0}, *g_pListBackSprite) || covers(BAG_BACKGROUND, *g_pItemBackSprite);
+}
+
 void OnClickCompositePanel()
 {
     const PanelClick click(CnltComposite);
     if (click.CloseButton(ButtonRect(LIST_CANCEL)) || click.Scroll(SCROLL))
+        return;
+    // The first press asks and the next one combines, so a double click must not do both; nor choose and unchoose.
+    if (click.SecondPress())
         return;
     if (click.Button(ButtonRect(LIST_OK)))
         TakeNextStep();

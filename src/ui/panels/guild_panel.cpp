@@ -94,7 +94,8 @@ void OnClickGuildInfoPanel()
     {
         if (g_Guild.memberCount > 0 && !IsCovered(button) && click.In(ButtonRect(button.at)))
         {
-            Press(button);
+            if (!click.SecondPress())
+                Press(button);
             return;
         }
     }

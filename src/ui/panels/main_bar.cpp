@@ -75,16 +75,15 @@ void DrawMainBar()
         if (litSprite && IsPanelOpen(panel))
             (*litSprite)->Draw();
     }
-
-    DrawChatArea();
     if (const Actor* own = OwnActor())
         DrawValues(*own);
 }
 
 void OnClickMainBar()
 {
+    // Each button toggles a panel or prints the help once, however fast it is pressed again.
     const auto cell = BUTTON_CELLS.CellAt(CursorPos());
-    if (!cell)
+    if (!cell || IsSecondPress())
         return;
 
     PlayClickSound();

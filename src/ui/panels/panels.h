@@ -1,10 +1,16 @@
 // The drawer and the click handler of every panel. A handler finds the cursor in CursorPos().
 #pragma once
 
+#include "platform/types.h"
+
 void OnClickMainBar();
 
 void DrawChatArea();
 void OnClickChatLog();
+
+// Where the chat area is drawn: its background along the bottom of the picture, from its top edge down, and the rows
+// raised above the background, which begin a few pixels from the picture's left edge.
+bool IsChatAreaAt(Point point);
 
 void DrawShortCutPanel();
 void OnClickShortCutPanel(bool doubleClick);
@@ -73,6 +79,8 @@ void DrawBuyPersonalSellPanel(bool dimmed);
 void OnClickBuyPersonalSellPanel();
 
 void DrawCompositePanel(bool dimmed);
+// The list on the left and the bag at the top right; nothing below the bag.
+bool CompositePanelHolds(Point offset);
 void OnClickCompositePanel();
 
 void DrawCompositeReportPanel(bool dimmed);

@@ -110,11 +110,13 @@ bool IsChatting()
     return g_iActiveTextInput == TEXT_INPUT_CHAT;
 }
 
+// The buttons send once however fast they are pressed again; a double click on a name whispers to the friend.
 void ClickFriends(const PanelClick& click, bool doubleClick)
 {
     if (click.In(ButtonRect(BUTTON_1)))
     {
-        SendFriendCommand137();
+        if (!doubleClick)
+            SendFriendCommand137();
     }
     else if (click.In(ButtonRect(BUTTON_2)) && IsChatting())
     {
@@ -123,8 +125,11 @@ void ClickFriends(const PanelClick& click, bool doubleClick)
     else if (click.In(ButtonRect(BUTTON_3)) && IsFriend(g_iSelectedFriend))
     {
         // The row goes at once, so the scroll bar fits the shorter list before the server's comes.
-        SendRemoveFriend();
-        FitFriendScroll();
+        if (!doubleClick)
+        {
+            SendRemoveFriend();
+            FitFriendScroll();
+        }
     }
     else
     {
@@ -156,20 +161,27 @@ void SelectPartyMember(int entry)
     g_iSelectedPartyMember = PartyMemberAt(entry) ? entry : -1;
 }
 
+// The buttons and the option boxes act once however fast they are pressed again, so that an option is not switched
+// back at once.
 void ClickParty(const PanelClick& click)
 {
+    const auto once = [&](void (*act)())
+    {
+        if (!click.SecondPress())
+            act();
+    };
     if (click.In(ButtonRect(BUTTON_1)))
-        OfferToFoundParty();
+        once(OfferToFoundParty);
     else if (!HasPartyMembers())
         g_iSelectedPartyMember = -1;
     else if (click.In(OPTION_1_BOX))
-        SendPartyOption1();
+        once(SendPartyOption1);
     else if (click.In(OPTION_2_BOX))
-        SendPartyOption2();
+        once(SendPartyOption2);
     else if (click.In(ButtonRect(BUTTON_2)) && PartyMemberAt(g_iSelectedPartyMember))
-        SendPartyMemberCommand(g_iSelectedPartyMember);
+        once([] { SendPartyMemberCommand(g_iSelectedPartyMember); });
     else if (click.In(ButtonRect(BUTTON_3)))
-        LeaveParty();
+        once(LeaveParty);
     else
         SelectPartyMember(LIST.Click(click, g_Party.memberCount));
 }

@@ -102,7 +102,7 @@ void OnClickPlayerInfoPanel()
 {
     const PanelClick click(CnltPlayerInfo);
     const Actor* actor = ActorAt(g_wInspectSlot);
-    if (click.CloseButton(CLOSE_BUTTON) || !actor)
+    if (click.CloseButton(CLOSE_BUTTON) || !actor || click.SecondPress())
         return;
 
     for (const InviteButton& button : BUTTONS)

@@ -99,7 +99,10 @@ void ClickRow(const PanelClick& click, int row, Point offset, bool doubleClick)
     const auto in = [&](const Rect& rect) { return click.In(rect.MovedBy(offset)); };
 
     if (in(RAISE) && CanRaise(row))
-        SendRaiseSkill(row);
+    {
+        if (!doubleClick)
+            SendRaiseSkill(row);
+    }
     else if (in(LEVEL_DOWN) && skill.level > 1)
         chosen -= chosen > 1;
     else if (in(LEVEL_UP) && skill.level > 1)

@@ -95,6 +95,6 @@ void OnClickStatePanel()
 
     if (click.In(EDIT_TITLE))
         SelectTextInput(TEXT_INPUT_STATE_FIELD);
-    else if (const auto stat = click.CellIn(RAISE_BUTTONS); stat && STATS[*stat].raiseCost != 0)
-        SendRaiseStat(*stat + 1);
+    else if (const auto stat = click.CellIn(RAISE_BUTTONS); stat && STATS[*stat].raiseCost != 0 && !click.SecondPress())
+        SendRaiseStat(*stat + 1); // a point spent by a double click would be spent twice
 }

@@ -64,6 +64,8 @@ void OnClickTradeLeftPanel()
     const PanelClick click(CnltTradeLeft);
     if (click.In(ButtonRect(NEXT_STEP_BUTTON)))
     {
+        if (click.SecondPress())
+            return;
         if (g_iTradeState == TRADE_OPEN)
             SendTradeOffer();
         else if (CanConfirm())
