@@ -228,15 +228,23 @@ Bytes JoinedBatch(std::span<const u8> input)
 }
 
 // The ways out are those of the panels that the batch opened: the visit opens some where no player could, such as the
-// own shop's list with no shop being set up.
-void CloseAllBut(const std::vector<PanelId>& kept)
+// own shop's list with no shop being set up. Afterwards the panels are shown again as the visit left them.
+void CheckRulesOfWorld(const std::vector<PanelId>& openedByBatch)
 {
-    const std::vector<PanelId> open(PanelStack().begin(), PanelStack().end());
-    for (const PanelId panel : open)
+    const std::vector<PanelId> visited(PanelStack().begin(), PanelStack().end());
+    const auto visitedStates = g_aPanelState;
+    for (const PanelId panel : visited)
     {
-        if (std::ranges::count(kept, panel) == 0)
+        if (std::ranges::count(openedByBatch, panel) == 0)
             ClosePanel(panel);
     }
+    CheckWayOutOfWorld(World().client);
+    CheckOwnCastEnds(World().client);
+
+    CloseEveryPanel();
+    for (const PanelId panel : visited)
+        OpenPanel(panel);
+    g_aPanelState = visitedStates;
 }
 
 // The messages of the input, one to a piece, are one batch, and then the panels show what it left. What the frames
@@ -247,9 +255,7 @@ void RunBatch(std::span<const u8> input)
     DispatchGameServerMessages(JoinedBatch(input));
     const std::vector<PanelId> opened(PanelStack().begin(), PanelStack().end());
     VisitPanels();
-    CloseAllBut(opened);
-    CheckWayOutOfWorld(World().client);
-    CheckOwnCastEnds(World().client);
+    CheckRulesOfWorld(opened);
 }
 
 struct Splits

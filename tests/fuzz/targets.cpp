@@ -35,9 +35,11 @@ using Files = std::span<const Bytes>;
 
 constexpr u8 FIRST_BYTE_OF_ZLIB = 0x78;
 
-// The rules wait out a silent server, which takes thousands of frames, for one input in so many. The input's bytes
-// choose, so that a replay chooses alike.
+// The rules wait out a silent server, which takes thousands of frames, for one input in so many of those short enough
+// that their world stays small, since a flood of actors makes each frame slow. The input's bytes choose, so that a
+// replay chooses alike.
 constexpr size_t SILENCE_SAMPLE = 8;
+constexpr size_t LONGEST_INPUT_WAITED_OUT = 4096;
 
 fs::path ZoneFile(int zone, std::string_view ending)
 {
@@ -204,7 +206,7 @@ void PrepareSettings(FuzzClient& client, Files files)
 bool WaitsOutSilence(std::span<const u8> input)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
-    return std::hash<std::string_view>{}(bytes) % SILENCE_SAMPLE == 0;
+    return bytes.size() <= LONGEST_INPUT_WAITED_OUT && std::hash<std::string_view>{}(bytes) % SILENCE_SAMPLE == 0;
 }
 
 constexpr FuzzTarget TARGETS[] = {

@@ -32,7 +32,9 @@ constexpr int FOLLOWED_WAITS = 3;
 
 // The server has as long as the keep-alive gives it before its first ping to send a cast's result.
 constexpr u32 CAST_GRACE_MS = 5000;
-constexpr u32 CAST_STEP_MS = 250;
+// Time runs on in so many frames at most, none shorter than a quarter of a second.
+constexpr u32 CAST_STEPS = 40;
+constexpr u32 SHORTEST_CAST_STEP_MS = 250;
 constexpr u32 MS_PER_CAST_UNIT = 10;
 
 const Wait* WaitOf(int screen)
@@ -80,9 +82,10 @@ void CheckOwnCastEnds(TestClient& client)
     const Actor& own = *OwnActor();
     const float unitsLeft = std::max(0.0f, own.m_fCastTotal - own.m_fCastElapsed);
     const u32 boundMs = static_cast<u32>(unitsLeft) * MS_PER_CAST_UNIT + CAST_GRACE_MS;
-    for (u32 ms = 0; ms <= boundMs && client.IsRunning(); ms += CAST_STEP_MS)
+    const u32 stepMs = std::max(SHORTEST_CAST_STEP_MS, boundMs / CAST_STEPS);
+    for (u32 ms = 0; ms <= boundMs && client.IsRunning(); ms += stepMs)
     {
-        client.RunFrames(1, CAST_STEP_MS);
+        client.RunFrames(1, stepMs);
         if (!IsOwnActorCasting())
             return;
     }
