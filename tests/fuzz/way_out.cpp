@@ -245,9 +245,11 @@ bool PressOnGroundWalks(TestClient& client)
         const int queued = g_nSendQueueBytes;
         client.Post({.type = MessageType::LeftDown, .pos = at});
         client.Post({.type = MessageType::LeftUp, .pos = at});
-        if (g_iPickKind == PICK_NONE && g_bGroundPicked && g_nSendQueueBytes > queued)
+        // What stands on the ground may take the press as well: an attack, a pick-up or a talk is the world's too.
+        const bool picked = g_bGroundPicked || g_iPickKind != PICK_NONE;
+        if (picked && g_nSendQueueBytes > queued)
             return true;
-        groundShown |= g_bGroundPicked;
+        groundShown |= picked;
     }
     // A zone whose walkable cells lie out of view, as a fuzzed block map's, leaves the client's own test to judge.
     return !groundShown && WouldPressWalk();

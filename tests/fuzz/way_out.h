@@ -18,6 +18,7 @@ void CheckWayOutOfWorld(TestClient& client);
 // One round of the player's own means, as CheckWayOut takes them.
 void TakeWaysOut(TestClient& client);
 
-// Whether a press on open ground sends a walk now. The press is made, and the walk stays queued. Where no walkable
-// ground shows, the client's own test of whether such a press would walk stands in.
+// Whether a press on open ground sends a walk now, or a press on what stands there acts on it. The press is made, and
+// its request stays queued. Where no walkable ground shows, the client's own test of whether a press would walk
+// stands in.
 bool PressOnGroundWalks(TestClient& client);
