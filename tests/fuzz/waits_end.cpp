@@ -1,6 +1,7 @@
 #include "fuzz/waits_end.h"
 
 #include "fuzz/rules.h"
+#include "net/connection.h"
 #include "world/actors/actor.h"
 
 #include <algorithm>
@@ -50,10 +51,12 @@ void LetTransitionPass(TestClient& client)
         client.RunFrames();
 }
 
+// Once the link is lost no result can come, and the error box that says so is the way on.
 bool IsOwnActorCasting()
 {
     const Actor* own = OwnActor();
-    return g_iClientScreen == SCREEN_IN_WORLD && own && own->m_iAction == ACTION_CAST;
+    return g_iClientScreen == SCREEN_IN_WORLD && g_iConnectionState != CONN_CLOSED && own &&
+           own->m_iAction == ACTION_CAST;
 }
 
 } // namespace
