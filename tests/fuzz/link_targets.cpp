@@ -16,18 +16,22 @@
 #include "fuzz/panel_visit.h"
 #include "fuzz/seeds.h"
 #include "fuzz/targets.h"
+#include "fuzz/waits_end.h"
+#include "fuzz/way_out.h"
 #include "net/batch/dispatcher.h"
 #include "net/batch/message_types.h"
 #include "net/connection.h"
 #include "net/frame.h"
 #include "net/login.h"
 #include "net/protocol.h"
+#include "render/camera.h"
 #include "render/particle_system.h"
 #include "sample/server/protocol.h"
 #include "ui/item_description.h"
 #include "ui/mouse.h"
 #include "ui/panel_manager.h"
 #include "world/actors/actor.h"
+#include "world/camera_modes.h"
 #include "world/effects/projectiles.h"
 #include "world/effects/skill_effects.h"
 #include "world/ground_items.h"
@@ -52,6 +56,8 @@ constexpr size_t MAX_PIECES_INPUT = 3 * MAX_FRAME_PAYLOAD;
 // A frame piece whose length field is zero gets the true length; any other is sent as it is.
 constexpr u16 AUTOMATIC_LENGTH = 0;
 constexpr u8 LOGIN_LINK_FLAG = 1;
+
+constexpr int CAMERA_SETTLING_FRAMES = 60;
 
 // Copies of the world as it was just entered, each put back before an input.
 class Snapshot
@@ -143,6 +149,27 @@ void KeepInterface(Snapshot& shown)
     shown.Keep(g_iPrevCursorY);
 }
 
+// What the camera was, which a press on the world picks by.
+void KeepView(Snapshot& view)
+{
+    view.Keep(*g_pCamera);
+    view.Keep(g_fCameraYaw);
+    view.Keep(g_fCameraYawSpeed);
+    view.Keep(g_fCameraPitch);
+    view.Keep(g_fCameraDistance);
+    view.Keep(g_vCameraTarget);
+    view.Keep(g_vCameraLook);
+    view.Keep(g_vCameraVelocity);
+    view.Keep(g_bCameraSmoothFollow);
+    view.Keep(g_mBillboard);
+    view.Keep(g_fBillboardYaw);
+    view.Keep(g_vCameraEye);
+    view.Keep(g_vCameraDir);
+    view.Keep(g_vCameraRight);
+    view.Keep(g_mView);
+    view.Keep(g_mInverseView);
+}
+
 struct ResidentWorld
 {
     FuzzClient client;
@@ -161,12 +188,15 @@ ResidentWorld& World()
         SkipRasterising();
         world.client.Reset();
         world.client.EnterWorld();
+        // The camera comes to rest behind the own character.
+        world.client.RunFrames(CAMERA_SETTLING_FRAMES);
         CloseSocket(g_hSocket);
         g_hSocket = NO_SOCKET;
         world.client.server.Disconnect();
         KeepWorld(world.snapshot);
         KeepPlayer(world.snapshot);
         KeepInterface(world.snapshot);
+        KeepView(world.snapshot);
         world.openPanels.assign(PanelStack().begin(), PanelStack().end());
         return true;
     }();
@@ -198,13 +228,35 @@ Bytes JoinedBatch(std::span<const u8> input)
     return batch.Slice(0, std::min(batch.size(), MAX_BATCH_BYTES));
 }
 
+// The ways out are those of the panels that the batch opened: the visit opens some where no player could, such as the
+// own shop's list with no shop being set up. Afterwards the panels are shown again as the visit left them.
+void CheckRulesOfWorld(const std::vector<PanelId>& openedByBatch)
+{
+    const std::vector<PanelId> visited(PanelStack().begin(), PanelStack().end());
+    const auto visitedStates = g_aPanelState;
+    for (const PanelId panel : visited)
+    {
+        if (std::ranges::count(openedByBatch, panel) == 0)
+            ClosePanel(panel);
+    }
+    CheckWayOutOfWorld(World().client);
+    CheckOwnCastEnds(World().client);
+
+    CloseEveryPanel();
+    for (const PanelId panel : visited)
+        OpenPanel(panel);
+    g_aPanelState = visitedStates;
+}
+
 // The messages of the input, one to a piece, are one batch, and then the panels show what it left. What the frames
 // make of it is the world target's.
 void RunBatch(std::span<const u8> input)
 {
     BeginInput();
     DispatchGameServerMessages(JoinedBatch(input));
+    const std::vector<PanelId> opened(PanelStack().begin(), PanelStack().end());
     VisitPanels();
+    CheckRulesOfWorld(opened);
 }
 
 struct Splits

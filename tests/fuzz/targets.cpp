@@ -9,6 +9,8 @@
 #include "common/options.h"
 #include "common/random.h"
 #include "fuzz/seeds.h"
+#include "fuzz/waits_end.h"
+#include "fuzz/way_out.h"
 #include "net/connection.h"
 #include "platform/clock.h"
 #include "render/images.h"
@@ -32,6 +34,12 @@ using sample::Bytes;
 using Files = std::span<const Bytes>;
 
 constexpr u8 FIRST_BYTE_OF_ZLIB = 0x78;
+
+// The rules wait out a silent server, which takes thousands of frames, for one input in so many of those short enough
+// that their world stays small, since a flood of actors makes each frame slow. The input's bytes choose, so that a
+// replay chooses alike.
+constexpr size_t SILENCE_SAMPLE = 8;
+constexpr size_t LONGEST_INPUT_WAITED_OUT = 4096;
 
 fs::path ZoneFile(int zone, std::string_view ending)
 {
@@ -195,6 +203,12 @@ void PrepareSettings(FuzzClient& client, Files files)
     client.EnterWorld();
 }
 
+bool WaitsOutSilence(std::span<const u8> input)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
+    return bytes.size() <= LONGEST_INPUT_WAITED_OUT && std::hash<std::string_view>{}(bytes) % SILENCE_SAMPLE == 0;
+}
+
 constexpr FuzzTarget TARGETS[] = {
     {"login_link", 0, PrepareLoginLink, LoginLinkSeeds},
     {"game_link", 0, PrepareGameLink, GameLinkSeeds},
@@ -274,6 +288,9 @@ void FuzzTarget::Run(FuzzClient& client, std::span<const u8> input) const
     client.Reset();
     prepare(client, std::span(pieces).first(fileCount));
     PlayScript(client, std::span(pieces).subspan(fileCount));
+    const bool waitOutSilence = WaitsOutSilence(input);
+    CheckWaitsEnd(client, waitOutSilence);
+    CheckWayOut(client, waitOutSilence);
 }
 
 std::span<const FuzzTarget> FuzzTargets()
