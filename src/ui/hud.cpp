@@ -7,6 +7,7 @@
 #include "platform/input_method.h"
 #include "render/fonts.h"
 #include "render/render_device.h"
+#include "ui/drawn_part.h"
 #include "ui/ui_sprites.h"
 #include "ui/widgets.h"
 #include "world/actors/actor.h"
@@ -120,6 +121,7 @@ void DrawStatusEffectIcons()
     if (!own || own->m_wStatus == 0)
         return;
 
+    BeginDrawnPart(DrawnLayer::StatusIcons);
     BindTexture(g_iExtEffectTexture);
     for (size_t bit = 0; bit < g_apStatusIconSprite.size(); ++bit)
     {

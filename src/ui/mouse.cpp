@@ -47,14 +47,6 @@ PanelId HudAt(Point pos)
     return pos.y >= CHAT_BOTTOM_ROW_Y - CHAT_ROW_HEIGHT * g_nChatVisibleRows ? CnltChatLog : CnltNone;
 }
 
-// The one place that decides what the cursor is over: the main bar and the chat area, then the open panels from the
-// top down, then the world.
-PanelId HoverPanelAt(Point pos)
-{
-    const PanelId hud = HudAt(pos);
-    return hud != CnltNone ? hud : PanelAt(pos);
-}
-
 // A panel held by the left button moves, or its thumb does, and nothing lies under the cursor until the release.
 bool IsMovingGrabbedPanel()
 {
@@ -138,6 +130,12 @@ void LookUpPressedPanel(Point pos)
 }
 
 } // namespace
+
+PanelId HoverPanelAt(Point pos)
+{
+    const PanelId hud = HudAt(pos);
+    return hud != CnltNone ? hud : PanelAt(pos);
+}
 
 void OnMouseMove(Point pos)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "ui/panel_manager.h"
 
 inline int g_iCursorX = 0;
 inline int g_iCursorY = 0;
@@ -25,6 +26,10 @@ inline bool IsLeftHeld()
 {
     return g_nLeftHeldFrames > 0;
 }
+
+// The one place that decides what the cursor is over, and so what a press there reaches: the main bar and the chat
+// area, then the open panels from the top down, then the world.
+PanelId HoverPanelAt(Point pos);
 
 void OnMouseMove(Point pos);
 void OnMouseWheel(int delta);

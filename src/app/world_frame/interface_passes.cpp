@@ -6,6 +6,7 @@
 #include "render/render_device.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
+#include "ui/drawn_part.h"
 #include "ui/hud.h"
 #include "ui/mouse.h"
 #include "ui/targeting.h"
@@ -55,6 +56,7 @@ void DrawMiniMapPass()
     if (g_iRaidaMapMode <= 0)
         return;
     g_pDevice->state.stage[0].UseSmoothFilter();
+    BeginDrawnPart(DrawnLayer::MiniMap);
     DrawMiniMap();
 }
 

@@ -5,6 +5,7 @@
 #include "render/render_device.h"
 #include "render/render_states.h"
 #include "render/screen_fade.h"
+#include "ui/drawn_part.h"
 #include "ui/hud.h"
 #include "world/camera_modes.h"
 #include "world/zone/atmosphere.h"
@@ -69,11 +70,13 @@ void RenderWorldFrame()
 {
     if (g_iClientScreen == SCREEN_IN_WORLD || g_iClientScreen == SCREEN_LOGOUT_FADE)
     {
+        BeginDrawnFrame();
         DrawScene();
         BeginScreenDrawing();
         DrawLabels();
         DrawMiniMapPass();
         DrawPanelPass();
+        BeginDrawnPart(DrawnLayer::Overlay);
         DrawNotice();
         DrawImeComposition();
         DrawCursorAndFade();
@@ -86,6 +89,7 @@ void PrerenderWorldFrame()
     SetFarPlane(SURVEY_FAR_PLANE);
     PlaceSurveyCamera();
 
+    BeginDrawnFrame();
     BeginScenery();
     g_pTerrain->DrawFloor();
     g_pTerrain->DrawObjects();
@@ -95,6 +99,7 @@ void PrerenderWorldFrame()
     BeginScreenDrawing();
     DrawMiniMapPass();
     DrawPanelPass();
+    BeginDrawnPart(DrawnLayer::Overlay);
     DrawCursorAndFade();
     SetFarPlane(DEFAULT_FAR_PLANE);
 }
