@@ -136,6 +136,41 @@ bool IsLatestFrame()
     return g_iDrawnQuadsFrame == g_nDrawnFrames;
 }
 
+// The quads by the squares of the screen that they touch, in drawing order, so that a point looks only at its own.
+constexpr int GRID_SQUARE = 32;
+constexpr int GRID_COLUMNS = (PICTURE_WIDTH + GRID_SQUARE - 1) / GRID_SQUARE;
+constexpr int GRID_ROWS = (PICTURE_HEIGHT + GRID_SQUARE - 1) / GRID_SQUARE;
+
+std::array<std::vector<u32>, static_cast<size_t>(GRID_COLUMNS* GRID_ROWS)> g_aQuadGrid;
+int g_iGridFrame = -1;
+size_t g_nGridQuads = 0;
+
+size_t GridCellOf(Point at)
+{
+    return static_cast<size_t>(at.y / GRID_SQUARE * GRID_COLUMNS + at.x / GRID_SQUARE);
+}
+
+void IndexQuads()
+{
+    if (g_iGridFrame == g_iDrawnQuadsFrame && g_nGridQuads == g_aDrawnQuads.size())
+        return;
+    for (std::vector<u32>& square : g_aQuadGrid)
+        square.clear();
+    for (u32 index = 0; index < g_aDrawnQuads.size(); ++index)
+    {
+        const Rect& b = g_aDrawnQuads[index].bounds;
+        const Rect on{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, PICTURE_WIDTH - 1),
+                      std::min(b.bottom, PICTURE_HEIGHT - 1)};
+        for (int row = on.top / GRID_SQUARE; on.top <= on.bottom && row <= on.bottom / GRID_SQUARE; ++row)
+        {
+            for (int column = on.left / GRID_SQUARE; on.left <= on.right && column <= on.right / GRID_SQUARE; ++column)
+                g_aQuadGrid[static_cast<size_t>(row * GRID_COLUMNS + column)].push_back(index);
+        }
+    }
+    g_iGridFrame = g_iDrawnQuadsFrame;
+    g_nGridQuads = g_aDrawnQuads.size();
+}
+
 // The pixels whose centres the quad covers.
 Rect CoveredPixels(const SpriteQuad& quad)
 {
@@ -513,6 +548,12 @@ void CheckNoEntryTaken(const EntryReader& reader)
     }
 }
 
+// While the left button moves a panel or its thumb nothing is hovered, and a warp is still to be answered.
+bool IsMovingPanel()
+{
+    return (IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone) || g_bCursorWarped || g_bChatThumbDrag;
+}
+
 } // namespace
 
 void WatchDrawnParts()
@@ -522,12 +563,15 @@ void WatchDrawnParts()
 
 DrawnPart DrawnAt(Point at)
 {
-    if (!IsLatestFrame())
+    if (!IsLatestFrame() || !WHOLE_SCREEN.Contains(at))
         return {};
-    for (auto quad = g_aDrawnQuads.rbegin(); quad != g_aDrawnQuads.rend(); ++quad)
+    IndexQuads();
+    const std::vector<u32>& quads = g_aQuadGrid[GridCellOf(at)];
+    for (auto index = quads.rbegin(); index != quads.rend(); ++index)
     {
-        if (!TakesNothing(quad->part.layer) && quad->bounds.Contains(at) && !IsClearAt(*quad, at))
-            return quad->part;
+        const DrawnQuad& quad = g_aDrawnQuads[*index];
+        if (!TakesNothing(quad.part.layer) && quad.bounds.Contains(at) && !IsClearAt(quad, at))
+            return quad.part;
     }
     return {};
 }
@@ -572,9 +616,7 @@ void CheckPressesReachEntries(PanelId panel)
 
 void CheckHoverUnderCursor()
 {
-    // While the left button moves a panel or its thumb nothing is hovered, and a warp is still to be answered.
-    const bool movingPanel = IsLeftHeld() && !g_bDragging && g_iGrabbedPanel > CnltNone;
-    if (!IsLatestFrame() || g_iClientScreen != SCREEN_IN_WORLD || movingPanel || g_bCursorWarped || g_bChatThumbDrag)
+    if (!IsLatestFrame() || g_iClientScreen != SCREEN_IN_WORLD || IsMovingPanel())
         return;
     const Point at = CursorPos();
     if (!WHOLE_SCREEN.Contains(at))
@@ -591,6 +633,18 @@ void CheckHoverUnderCursor()
     if (!g_bTargeting && g_iPickKind != PICK_NONE && !IsKnownFault(drawn, CnltNone) && FailsAround(at, overInterface))
         BreakRule(HOVER_UNDER_CURSOR, Where(at) + " the frame drew " + NameOf(drawn) +
                                           " under the cursor, and the cursor names a thing in the world beneath it");
+}
+
+void CheckHoverOnTopPanel(PanelId panel)
+{
+    const Point at = CursorPos();
+    if (!IsLatestFrame() || g_iClientScreen != SCREEN_IN_WORLD || IsMovingPanel() || !WHOLE_SCREEN.Contains(at))
+        return;
+    FindShapedTextures();
+    const DrawnPart drawn = DrawnAt(at);
+    if (IsPanelOf(drawn, panel) && HoverPanelAt(at) == panel && g_iHoverPanel != panel)
+        BreakRule(HOVER_UNDER_CURSOR, Where(at) + " the frame drew " + NameOf(drawn) + " under the cursor, and " +
+                                          NameOf(g_iHoverPanel) + " is hovered");
 }
 
 void CheckDrawnRules()

@@ -38,5 +38,9 @@ void CheckPressesReachEntries(PanelId panel);
 // cursor names a thing in the world only where the world is drawn.
 void CheckHoverUnderCursor();
 
+// The same for a panel just opened on top and drawn alone: where it is drawn under the cursor and nothing of the
+// interface lies over it there, it is hovered.
+void CheckHoverOnTopPanel(PanelId panel);
+
 // Both, after the frames of a whole client, when it is in the world; presses only at the cursor's place.
 void CheckDrawnRules();

@@ -137,9 +137,11 @@ void VisitPanel(const Visit& visit)
     OpenPanel(visit.panel);
     if (visit.tab != NO_TAB)
         Press(MessageType::LeftDown, MessageType::LeftUp, g_aPanelState[visit.panel].Origin() + visit.tab);
-    DrawInterface();
-    CheckHoverUnderCursor();
-    CheckPressesReachWhatIsDrawn();
+    if (HoverPanelAt(CursorPos()) == visit.panel) // else no hover could be stale on it
+    {
+        DrawPanel(visit.panel);
+        CheckHoverOnTopPanel(visit.panel);
+    }
     for (const int towards : {WHEEL_NOTCHES_TO_END, -WHEEL_NOTCHES_TO_END})
     {
         if (!IsPanelOpen(visit.panel))
