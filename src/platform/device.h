@@ -26,6 +26,12 @@ constexpr int BytesPerPixel(PixelFormat format)
 
 class Device;
 
+class Texture;
+
+// Told of every screen quad as it is drawn, in drawing order, with the texture of stage 0, for a test that checks what
+// is drawn where. Null in the program, where a quad costs one test of it.
+inline void (*g_pScreenQuadWatcher)(const SpriteQuad& quad, const Texture* texture) = nullptr;
+
 // May be destroyed at any time before its device; a stage that holds it is left with none.
 class Texture
 {

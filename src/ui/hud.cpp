@@ -10,6 +10,7 @@
 #include "render/fonts.h"
 #include "render/render_device.h"
 #include "ui/chat.h"
+#include "ui/drawn_part.h"
 #include "ui/panel_manager.h"
 #include "ui/ui_sprites.h"
 #include "ui/widgets.h"
@@ -162,6 +163,7 @@ void DrawStatusEffectIcons()
     if (!own || own->m_wStatus == 0)
         return;
 
+    BeginDrawnPart(DrawnLayer::StatusIcons);
     BindTexture(g_iExtEffectTexture);
     for (size_t bit = 0; bit < g_apStatusIconSprite.size(); ++bit)
     {

@@ -59,17 +59,6 @@ PanelId HudUnderPanelsAt(Point pos)
     return IsMiniMapAt(pos) ? CnltMain : CnltNone;
 }
 
-// The one place that decides what the cursor is over, in the order in which the world frame draws them from the top
-// down: the HUD over the panels, the open panels from the top down, the chat area and the minimap, then the world.
-PanelId HoverPanelAt(Point pos)
-{
-    if (const PanelId hud = HudAt(pos); hud != CnltNone)
-        return hud;
-    if (const PanelId panel = PanelAt(pos); panel != CnltNone)
-        return panel;
-    return HudUnderPanelsAt(pos);
-}
-
 bool IsDraggingChatThumb()
 {
     return IsLeftHeld() && g_bChatThumbDrag;
@@ -158,6 +147,15 @@ void LookUpPressedPanel(Point pos)
 }
 
 } // namespace
+
+PanelId HoverPanelAt(Point pos)
+{
+    if (const PanelId hud = HudAt(pos); hud != CnltNone)
+        return hud;
+    if (const PanelId panel = PanelAt(pos); panel != CnltNone)
+        return panel;
+    return HudUnderPanelsAt(pos);
+}
 
 void OnMouseMove(Point pos)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "ui/panel_manager.h"
 
 inline int g_iCursorX = 0;
 inline int g_iCursorY = 0;
@@ -25,6 +26,11 @@ inline bool IsLeftHeld()
 {
     return g_nLeftHeldFrames > 0;
 }
+
+// The one place that decides what the cursor is over, and so what a press there reaches, in the order in which the
+// world frame draws them from the top down: the HUD over the panels, the open panels from the top down, the chat area
+// and the minimap, then the world.
+PanelId HoverPanelAt(Point pos);
 
 void OnMouseMove(Point pos);
 void OnMouseWheel(int delta);

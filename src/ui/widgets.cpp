@@ -4,6 +4,7 @@
 #include "common/format.h"
 #include "common/items.h"
 #include "render/text_renderer.h"
+#include "ui/drawn_part.h"
 #include "ui/layouts.h"
 #include "ui/mouse.h"
 #include "ui/ui_sprites.h"
@@ -59,6 +60,7 @@ Point ThumbPos(const ScrollBar& bar, const PanelState& panel)
 
 PanelPainter::PanelPainter(PanelId id, bool dimmed) : m_panel(g_aPanelState[id])
 {
+    BeginDrawnPart(DrawnLayer::Panel, id);
     int& brightness = g_aPanelState[id].m_iBrightness;
     brightness =
         std::clamp(brightness + (dimmed ? -BRIGHTNESS_STEP : BRIGHTNESS_STEP), DIM_BRIGHTNESS, FULL_BRIGHTNESS);
@@ -72,6 +74,7 @@ void PanelPainter::Frame(Sprite2D* background, Point at) const
 
 void PanelPainter::Shadow(Sprite2D* background, Point at) const
 {
+    const DrawnLayerScope shade(DrawnLayer::Shade);
     DrawTinted(g_iInterFaceTexture, background, m_panel.Origin() + at + SHADOW_OFFSET, 0, SHADOW_ALPHA);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/world_frame/passes.h"
+#include "fuzz/drawn_rules.h"
 #include "platform/messages.h"
 #include "render/render_device.h"
 #include "render/texture_manager.h"
@@ -66,7 +67,6 @@ constexpr Visit VISITS[] = {
     {CnltItemDesc, NO_ROWS},
 };
 
-// Through the window procedure, as the player's own input comes, with whatever the client posts to itself on the way.
 void Send(const WindowMessage& message)
 {
     PostWindowMessage(message);
@@ -75,14 +75,12 @@ void Send(const WindowMessage& message)
 
 void MoveTo(Point at)
 {
-    Send({.type = MessageType::MouseMove, .pos = at});
+    MoveMouseTo(at);
 }
 
 void Press(MessageType down, MessageType up, Point at)
 {
-    MoveTo(at);
-    Send({.type = down, .pos = at});
-    Send({.type = up, .pos = at});
+    PressMouseAt(down, up, at);
 }
 
 Point CentreOf(const CellGrid& grid, int cell)
@@ -107,9 +105,10 @@ void ScrollToEnd(PanelId panel, int notchesAway)
     Send({.type = MessageType::MouseWheel, .wheelDelta = notchesAway * WHEEL_NOTCH});
 }
 
-// A tab hides what the other one shows, so each tab is drawn before the next is chosen.
+// Drawn where its rows are shown, so that each row's contents are read, and checked against presses there.
 void DrawPanel(PanelId panel)
 {
+    BeginDrawnFrame();
     BeginScreenDrawing();
     g_pDevice->state.stage[0].UsePointFilter();
     BindTexture(g_iInterFaceTexture);
@@ -117,41 +116,66 @@ void DrawPanel(PanelId panel)
     g_pDevice->Present();
 }
 
-void VisitPanel(const Visit& visit)
-{
-    OpenPanel(visit.panel);
-    if (visit.tab != NO_TAB)
-        Press(MessageType::LeftDown, MessageType::LeftUp, g_aPanelState[visit.panel].Origin() + visit.tab);
-    for (const int towards : {WHEEL_NOTCHES_TO_END, -WHEEL_NOTCHES_TO_END})
-    {
-        if (!IsPanelOpen(visit.panel))
-            return;
-        ScrollToEnd(visit.panel, towards);
-        PressRows(visit.panel, visit.rows);
-        PressRows(visit.panel, visit.moreRows);
-        if (g_aPanelState[visit.panel].m_fRatio <= 0) // the wheel moves nothing: the last rows are these
-            break;
-    }
-    if (visit.tab != NO_TAB && IsPanelOpen(visit.panel))
-        DrawPanel(visit.panel);
-}
-
 // The interface alone: the world's draw lists belong to the last frame, not to this state.
 void DrawInterface()
 {
+    BeginDrawnFrame();
     BeginScreenDrawing();
     DrawMiniMapPass();
     DrawPanelPass();
     g_pDevice->Present();
 }
 
+// The panel opens under a cursor that stays where the last visit left it. The halves of a trade open together, as the
+// server opens them.
+void VisitPanel(const Visit& visit)
+{
+    if (TRADE_PANELS.Holds(visit.panel))
+        OpenPanel(visit.panel == TRADE_PANELS.lower ? TRADE_PANELS.upper : TRADE_PANELS.lower);
+    OpenPanel(visit.panel);
+    if (visit.tab != NO_TAB)
+        Press(MessageType::LeftDown, MessageType::LeftUp, g_aPanelState[visit.panel].Origin() + visit.tab);
+    if (HoverPanelAt(CursorPos()) == visit.panel) // else no hover could be stale on it
+    {
+        DrawPanel(visit.panel);
+        CheckHoverOnTopPanel(visit.panel);
+    }
+    for (const int towards : {WHEEL_NOTCHES_TO_END, -WHEEL_NOTCHES_TO_END})
+    {
+        if (!IsPanelOpen(visit.panel))
+            return;
+        ScrollToEnd(visit.panel, towards);
+        DrawPanel(visit.panel);
+        CheckPressesReachEntries(visit.panel);
+        PressRows(visit.panel, visit.rows);
+        PressRows(visit.panel, visit.moreRows);
+        if (g_aPanelState[visit.panel].m_fRatio <= 0) // the wheel moves nothing: the last rows are these
+            break;
+    }
+}
+
 } // namespace
+
+void MoveMouseTo(Point at)
+{
+    Send({.type = MessageType::MouseMove, .pos = at});
+}
+
+void PressMouseAt(MessageType down, MessageType up, Point at)
+{
+    MoveMouseTo(at);
+    Send({.type = down, .pos = at});
+    Send({.type = up, .pos = at});
+}
 
 void VisitPanels()
 {
+    WatchDrawnParts();
     for (const Visit& visit : VISITS)
         VisitPanel(visit);
     DrawInterface();
+    CheckHoverUnderCursor();
+    CheckPressesReachWhatIsDrawn();
 }
 
 void CloseEveryPanel()

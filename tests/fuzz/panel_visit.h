@@ -2,10 +2,17 @@
 // are read the way that the panels read them.
 #pragma once
 
-// Opens each such panel on top, scrolls its list to the first rows and then to the last, moves over every row or cell
-// that shows and presses the right button on it, and at the end draws one frame. Requests that this makes are only
-// queued. The panels stay open.
+#include "platform/messages.h"
+
+// Opens each such panel on top and draws the interface, scrolls its list to the first rows and then to the last and
+// draws the panel at each, moves over every row or cell that shows and presses the right button on it, and at the end
+// draws one frame. After each drawing it checks that presses and the hover reach what was drawn. Requests that this
+// makes are only queued. The panels stay open.
 void VisitPanels();
+
+// Through the window procedure, as the player's own input comes, with whatever the client posts to itself on the way.
+void MoveMouseTo(Point at);
+void PressMouseAt(MessageType down, MessageType up, Point at);
 
 // Closes every open panel, the pinned ones too, and forgets the messages that the closing posted.
 void CloseEveryPanel();

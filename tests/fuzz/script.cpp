@@ -1,5 +1,6 @@
 #include "fuzz/script.h"
 
+#include "fuzz/drawn_rules.h"
 #include "net/login.h"
 #include "ui/panel_table.h"
 
@@ -63,6 +64,7 @@ void RunFrames(TestClient& client, int count, u32 msEach)
 {
     for (int frame = 0; frame < count && !IsQuitting(); ++frame)
         client.RunFrames(1, msEach);
+    CheckDrawnRules();
 }
 
 void PressKey(TestClient& client, Key key, bool withCtrl)

@@ -6,6 +6,7 @@
 #include "render/render_device.h"
 #include "ui/chat.h"
 #include "ui/drag_drop.h"
+#include "ui/drawn_part.h"
 #include "ui/hud.h"
 #include "ui/mouse.h"
 #include "ui/panels/panels.h"
@@ -56,6 +57,7 @@ void DrawMiniMapPass()
     if (g_iRaidaMapMode <= 0)
         return;
     g_pDevice->state.stage[0].UseSmoothFilter();
+    BeginDrawnPart(DrawnLayer::MiniMap);
     DrawMiniMap();
 }
 
@@ -65,6 +67,7 @@ void DrawPanelPass()
     g_pDevice->state.alphaBlend = true;
     BindTexture(g_iInterFaceTexture);
     // A panel that reaches over the chat area shows whole, as it takes its presses there.
+    BeginDrawnPart(DrawnLayer::Panel, CnltChatLog);
     DrawChatArea();
     BindTexture(g_iInterFaceTexture);
     DrawOpenPanels();

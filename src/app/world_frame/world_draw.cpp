@@ -5,6 +5,7 @@
 #include "render/render_device.h"
 #include "render/render_states.h"
 #include "render/screen_fade.h"
+#include "ui/drawn_part.h"
 #include "ui/hud.h"
 #include "world/camera_modes.h"
 #include "world/zone/atmosphere.h"
@@ -70,11 +71,13 @@ void RenderWorldFrame()
 {
     if (g_iClientScreen == SCREEN_IN_WORLD || g_iClientScreen == SCREEN_LOGOUT_FADE)
     {
+        BeginDrawnFrame();
         DrawScene();
         BeginScreenDrawing();
         DrawLabels();
         DrawMiniMapPass();
         DrawPanelPass();
+        BeginDrawnPart(DrawnLayer::Overlay);
         DrawNotice();
         DrawImeComposition();
         DrawCursorAndFade();
@@ -87,6 +90,7 @@ void PrerenderWorldFrame()
     SetFarPlane(SURVEY_FAR_PLANE);
     PlaceSurveyCamera();
 
+    BeginDrawnFrame();
     BeginScenery();
     g_pTerrain->DrawFloor();
     g_pTerrain->DrawObjects();
@@ -96,6 +100,7 @@ void PrerenderWorldFrame()
     BeginScreenDrawing();
     DrawMiniMapPass();
     DrawPanelPass();
+    BeginDrawnPart(DrawnLayer::Overlay);
     DrawCursorAndFade();
     SetFarPlane(DEFAULT_FAR_PLANE);
 }

@@ -141,6 +141,8 @@ void Device::DrawQuad(const ScreenQuad& quad)
     SpriteQuad flat;
     for (int i = 0; i < CORNER_COUNT; ++i)
         flat[i] = {.pos{quad[i].pos.x, quad[i].pos.y, 0}, .colour = quad[i].colour, .uv = quad[i].uv};
+    if (g_pScreenQuadWatcher)
+        g_pScreenQuadWatcher(flat, m_backend->textures[0]);
     m_backend->Queue(m_backend->StateFor(VertexKind::Screen, state), flat, ScreenQuadBounds(flat));
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/guild.h"
 #include "net/requests.h"
+#include "ui/drawn_part.h"
 #include "ui/layouts.h"
 #include "ui/panels/member_list.h"
 #include "ui/panels/panels.h"
@@ -78,6 +79,7 @@ void DrawGuildInfoPanel(bool dimmed)
     {
         if (const GuildMember& member = g_Guild.members[entry]; member.used)
         {
+            const DrawnEntry drawn(entry);
             paint.Text(Point{25, 62} + LIST.OffsetOf(entry), MemberLabel(member.name, member.level, member.job),
                        member.online ? ONLINE_COLOUR : OFFLINE_COLOUR);
         }

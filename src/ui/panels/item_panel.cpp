@@ -6,6 +6,7 @@
 #include "common/skills.h"
 #include "net/requests.h"
 #include "ui/drag_drop.h"
+#include "ui/drawn_part.h"
 #include "ui/inventory_tabs.h"
 #include "ui/layouts.h"
 #include "ui/panels/panels.h"
@@ -50,7 +51,10 @@ void DrawItemPanel(bool dimmed)
     for (int cell = 0; cell < BAG_CELLS.Count(); ++cell)
     {
         if (const InventorySlot* item = ItemInCell(cell))
+        {
+            const DrawnEntry drawn(cell);
             paint.ItemStack(*item, BAG_CELLS.Corner(cell), "%2d");
+        }
     }
     if (const InventorySlot* item = ItemInCell(paint.State().m_iHover))
         paint.Text(BAG_HOVER_NAME, ItemName(item->itemId), GradeColour(item->grade));

@@ -2,6 +2,7 @@
 #include "common/format.h"
 #include "common/own_values.h"
 #include "ui/chat.h"
+#include "ui/drawn_part.h"
 #include "ui/hud.h"
 #include "ui/mouse.h"
 #include "ui/panels/panels.h"
@@ -64,6 +65,7 @@ void DrawValues(const Actor& own)
 
 void DrawMainBar()
 {
+    BeginDrawnPart(DrawnLayer::Panel, CnltMain);
     BindTexture(g_iInterFaceTexture);
     g_pMainBarSprite->Draw();
     DrawTrailingGauge(g_pHpGaugeSprite, HP_Y, g_fHpPercent, g_fHpPercentTrail);

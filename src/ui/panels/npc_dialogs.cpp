@@ -3,6 +3,7 @@
 #include "common/npc_event.h"
 #include "net/requests.h"
 #include "ui/chat.h"
+#include "ui/drawn_part.h"
 #include "ui/layouts.h"
 #include "ui/panels/panels.h"
 #include "ui/ui_sprites.h"
@@ -65,6 +66,7 @@ void DrawChoiceDialog(PanelId panel, bool dimmed, const DialogText& text, Choice
     {
         if (!IsOffered(choices[choice]))
             continue;
+        const DrawnEntry drawn(choice + 1);
         if (paint.State().m_iHover == choice + 1)
             paint.Sprite(g_pChoiceBarSprite, CHOICE_ROWS.Corner(choice));
         paint.Text(CHOICE_ROWS.Corner(choice) + Point{4, 3}, ChoiceText(NpcText(choices[choice])));

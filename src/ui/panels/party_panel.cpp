@@ -8,6 +8,7 @@
 #include "common/party.h"
 #include "net/requests.h"
 #include "ui/chat.h"
+#include "ui/drawn_part.h"
 #include "ui/layouts.h"
 #include "ui/panels/member_list.h"
 #include "ui/panels/panels.h"
@@ -72,7 +73,10 @@ void DrawFriends(const PanelPainter& paint)
     paint.Sprite(g_pFriendButtonSprite3, BUTTON_3);
     LIST.Draw(paint, g_nFriends, g_iSelectedFriend);
     for (int entry = LIST.FirstShown(); entry < LIST.EndShown(g_nFriends); ++entry)
+    {
+        const DrawnEntry drawn(entry);
         DrawFriend(paint, g_aFriend[entry], LIST.OffsetOf(entry));
+    }
 }
 
 void DrawPartyMember(const PanelPainter& paint, int entry)
@@ -102,7 +106,10 @@ void DrawParty(const PanelPainter& paint)
     paint.Text({35, 18}, g_Party.name);
     LIST.Draw(paint, g_Party.memberCount, g_iSelectedPartyMember);
     for (int entry = LIST.FirstShown(); entry < LIST.EndShown(g_Party.memberCount); ++entry)
+    {
+        const DrawnEntry drawn(entry);
         DrawPartyMember(paint, entry);
+    }
 }
 
 bool IsChatting()

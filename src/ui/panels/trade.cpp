@@ -6,6 +6,7 @@
 #include "common/own_values.h"
 #include "net/requests.h"
 #include "ui/drag_drop.h"
+#include "ui/drawn_part.h"
 #include "ui/panels/item_lists.h"
 #include "ui/panels/panels.h"
 #include "ui/ui_sprites.h"
@@ -54,7 +55,10 @@ void DrawTradeLeftPanel(bool dimmed)
 
     const int hover = paint.State().m_iHover;
     DrawBag(paint, OWN_OFFER_CELLS, g_aTradeOffer, 0, "%3d");
-    DrawBag(paint, PARTNER_OFFER_CELLS, g_aTradePartnerOffer, 0, "%3d");
+    {
+        const DrawnEntry partner(HOVER_PARTNER_OFFER);
+        DrawBag(paint, PARTNER_OFFER_CELLS, g_aTradePartnerOffer, 0, "%3d");
+    }
     DrawItemName(paint, OFFER_HOVER_NAME, EntryAt(g_aTradeOffer, hover));
     DrawItemName(paint, OFFER_HOVER_NAME, EntryAt(g_aTradePartnerOffer, hover - HOVER_PARTNER_OFFER));
 }
