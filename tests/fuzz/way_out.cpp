@@ -66,7 +66,8 @@ std::vector<Point> ButtonsOutOf(PanelId panel)
     case CnltPersonalSell: return {LIST_CLOSE, LIST_CANCEL};
     case CnltComposite: return {LIST_CANCEL};
     case CnltTradeLeft: return {{215, 303}};
-    case CnltBank: return {{215, 302}}; // its OK asks the server to close it
+    case CnltBank: return {{215, 302}};  // its OK asks the server to close it
+    case CnltStore: return {{215, 145}}; // its leave
     case CnltEventMessage:
     case CnltErrorMessage:
     case CnltCompositeReport:

@@ -616,11 +616,11 @@ TEST_F(WorldClicks, APressHeldOnAPanelThatEscapeClosesDoesNotWalk)
     EXPECT_EQ(SentRequests(), Requests{});
 }
 
-// The raised chat's rows begin 9 pixels from the left edge; the ground that shows beside them takes its press.
+// The chat's glass, raised or not, begins 9 pixels from the left edge; the ground that shows beside it takes its press.
 TEST_F(WorldClicks, TheGroundBesideTheRaisedChatRowsIsWalkedOn)
 {
     SetChatVisibleRows(MAX_CHAT_ROWS);
-    for (const Point ground : {Point{4, 380}, Point{8, 440}})
+    for (const Point ground : {Point{4, 380}, Point{8, 440}, Point{4, 560}})
     {
         SCOPED_TRACE(ground.x);
         const Requests sent = ClickOn(ground);

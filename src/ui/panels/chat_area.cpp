@@ -109,8 +109,7 @@ bool IsChatAreaAt(Point point)
 {
     const int top = TOP_EDGE.y + RowsUp(ExtraRows()).y;
     const Rect background = g_pChatBackSprite->Covered();
-    const Rect raisedRows{FIRST_EXTRA_ROW.x, top, background.right, background.bottom};
-    return raisedRows.Contains(point) || (point.y >= top && background.Contains(point));
+    return Rect{FIRST_EXTRA_ROW.x, top, background.right, background.bottom}.Contains(point);
 }
 
 void OnClickChatLog()
