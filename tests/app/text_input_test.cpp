@@ -67,6 +67,18 @@ TEST(Ime, AResultReachesTheActiveLineOnlyWhileInputIsEnabled)
     EXPECT_EQ(GetTextInput(g_iActiveTextInput), ZHONG);
 }
 
+// A line for a number takes digits, whether typed or chosen in the input method, and nothing else.
+TEST(Ime, ALineForANumberTakesOnlyDigitsFromEitherWay)
+{
+    g_bTextInputEnabled = true;
+    SelectTextInput(TEXT_INPUT_AMOUNT);
+    SetTextInputDigitsOnly(TEXT_INPUT_AMOUNT, true);
+    TypeBytes("1,0" + ZHONG + " 0");
+    Report(MessageType::ImeResult, {.text = ZHONG});
+    Report(MessageType::ImeResult, {.text = "50"});
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_AMOUNT), "10050");
+}
+
 TEST(Ime, AnOverlongCompositionIsCutBetweenCharacters)
 {
     Report(MessageType::ImeComposition, {.text = std::string(200, '\xA4'), .attributes = std::vector<u8>(200, 1)});
