@@ -264,6 +264,35 @@ TEST_F(DealingsPanels, QuantitiesStayWithinTheirLimitsAndTheTotalWithinItsOwn)
     EXPECT_EQ(quantity, 0);
 }
 
+// A merchant's list of what the player may sell names each row by its place in the bag as the bag was when the list
+// came. Once goods change places, or are used up, the rows no longer show what lies there: the list closes unsold, and
+// the merchant is asked again.
+TEST_F(DealingsPanels, ASellListClosesUnsoldWhenTheBagChangesUnderIt)
+{
+    constexpr Point FIRST_ICON{30, 30};
+    constexpr Point LIST_OK{170, 300};
+    std::vector<Stack> bag = Goods(30);
+
+    Receive(SellList(bag));
+    Receive(Inventory(bag));
+    ASSERT_TRUE(IsPanelOpen(CnltSellMenu)) << "a bag sent again as it was changes nothing";
+
+    std::swap(bag[0], bag[2]);
+    Receive(Inventory(bag));
+    EXPECT_FALSE(IsPanelOpen(CnltSellMenu));
+    Sent();
+    ClickOn(CnltSellMenu, FIRST_ICON);
+    ClickOn(CnltSellMenu, LIST_OK);
+    const auto sent = Sent();
+    EXPECT_FALSE(std::ranges::any_of(sent, [](const Bytes& request) { return request.U16At(4) == SHOP_SELL; }))
+        << "what now lies where the first row's goods were is not sold";
+
+    Receive(SellList(bag));
+    bag[1].count -= 1;
+    Receive(Inventory(bag));
+    EXPECT_FALSE(IsPanelOpen(CnltSellMenu)) << "a row would still offer the piece that was used";
+}
+
 // What a list brings is held to what the spinners allow, and the total shown is that of the rows shown.
 TEST_F(DealingsPanels, AListsOwnQuantitiesAreHeldToTheSpinnersLimits)
 {

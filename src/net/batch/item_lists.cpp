@@ -102,6 +102,13 @@ void ForgetChoicesOfSlot(int slot)
     }
 }
 
+bool HoldsOtherGoods(const InventorySlot& held, const InventorySlot& sent)
+{
+    if (held.IsEmpty() || sent.IsEmpty())
+        return held.IsEmpty() != sent.IsEmpty();
+    return held.itemId != sent.itemId || held.count != sent.count;
+}
+
 } // namespace
 
 bool OnEquipment(ByteReader& body)
@@ -128,12 +135,14 @@ bool OnInventory(ByteReader& body)
     if (!body.Ok() || list.count > INVENTORY_ROWS)
         return false;
 
+    bool changed = false;
     while (list.records.Remaining())
     {
         const auto [row, item] = ReadItemRecord(list.records, g_aInventory);
         if (!row)
             return false;
         const int slot = static_cast<int>(row - g_aInventory.data());
+        changed |= HoldsOtherGoods(*row, item);
         if (item.IsEmpty() || item.itemId != row->itemId)
             ForgetChoicesOfSlot(slot);
         else
@@ -143,6 +152,10 @@ bool OnInventory(ByteReader& body)
         else
             *row = item;
     }
+    // A merchant's sell list names its rows by their places in the bag as it was when the list came: once the goods
+    // there change, a row would sell what the player did not choose, so the list closes unsold.
+    if (changed)
+        ClosePanel(CnltSellMenu);
     if (!list.moreFollows)
     {
         BuildInventoryTabLists();
