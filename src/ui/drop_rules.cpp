@@ -92,6 +92,26 @@ PanelSlot WhereToPut(PanelSlot to)
     return to.panel == CnltItem && to.slot == NO_SLOT ? PanelSlot{CnltItem, FirstEmptySlot(CnltItem)} : to;
 }
 
+// The server sells what lies in a slot of the open own shop at the price that the player set for the goods there.
+bool IsOnSaleInOpenShop(PanelSlot place)
+{
+    if (g_bOwnShop != OWN_SHOP_OPEN || place.panel != CnltItem)
+        return false;
+    for (int row = 0; row < OWN_SHOP_ROWS; ++row)
+    {
+        if (g_aiOwnShopSlot[row] == place.slot && g_aiOwnShopPrice[row] != 0)
+            return true;
+    }
+    return false;
+}
+
+// So the goods laid out in an open shop stay where they are until it closes, and nothing else is put in their place.
+// A bank's goods come to the bag wherever the server puts them.
+bool MovesGoodsOnSale(PanelSlot from, PanelSlot to)
+{
+    return IsOnSaleInOpenShop(from) || (from.panel != CnltBank && IsOnSaleInOpenShop(WhereToPut(to)));
+}
+
 // Only the trade lists and the shop's prices change here; for all else the server answers with new lists.
 void CarryOut(DragOp op, PanelSlot from, PanelSlot to, int amount)
 {
@@ -163,6 +183,8 @@ void DropStack(const InventorySlot& stack, PanelSlot from, PanelSlot to)
 {
     const auto route = [&](PanelId source, PanelId target) { return from.panel == source && to.panel == target; };
 
+    if (MovesGoodsOnSale(from, to))
+        return;
     if (route(CnltItem, CnltEQ))
         Equip(stack, from, to.slot);
     else if (route(CnltItem, CnltPersonalSell))
@@ -239,6 +261,9 @@ bool CanMakePendingMove()
 {
     const InventorySlot* source = ItemAt(g_iMoveSourcePanel, g_iMoveSourceSlot);
     if (g_iMoveSourcePanel == CnltNone || !source || source->itemId != g_wMoveItemId)
+        return false;
+    // The shop may have opened while the box asked.
+    if (MovesGoodsOnSale({g_iMoveSourcePanel, g_iMoveSourceSlot}, {g_iMoveTargetPanel, g_iMoveTargetSlot}))
         return false;
     // The server takes nothing into or out of a bank that it has closed.
     if ((g_iMoveSourcePanel == CnltBank || g_iMoveTargetPanel == CnltBank) && !IsPanelOpen(CnltBank))

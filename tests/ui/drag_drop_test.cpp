@@ -235,6 +235,31 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
     EXPECT_FALSE(IsPanelOpen(CnltItem));
 }
 
+// The server sells what lies in an open shop's slots at the prices that the player set for the goods laid out there:
+// while the shop is open those goods stay where they are, and nothing else is put in their place.
+TEST_F(DragDrop, GoodsInAnOpenShopStayInTheirSlots)
+{
+    Enter("/sell");
+    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
+    Enter("15");
+    Click(In(CnltPersonalSell, {170, 300}));
+    ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
+    OpenPanel(CnltEQ);
+    SentRequests();
+
+    g_bCtrlDown = true;
+    Drag(BagCell(0), BagCell(13));
+    Drag(BagCell(0), OPEN_GROUND);
+    Drag(In(CnltEQ, {90, 28}), BagCell(0));
+    g_bCtrlDown = false;
+    Drag(BagCell(0), OPEN_GROUND);
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    EXPECT_EQ(SentRequests(), Requests{});
+
+    Drag(BagCell(1), BagCell(13));
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltItem, 9, 1)) << "what is not for sale moves as ever";
+}
+
 // A trade that starts or ends while the player types elsewhere takes the keys only from a line that it owns.
 TEST_F(DragDrop, ATradeThatStartsOrEndsLeavesTheKeysWithTheLineBeingTyped)
 {
