@@ -517,6 +517,35 @@ TEST_F(DealingsPanels, AMaterialIsUnchosenWhenItsSlotTakesAnotherItem)
     EXPECT_FALSE(g_abCompositeSelect[2]);
 }
 
+// The report answers for the materials chosen when the button asked: once they change, by the player or because a
+// slot took another item, the button asks again before anything is combined.
+TEST_F(DealingsPanels, MaterialsChangedAfterTheReportAreAskedAboutBeforeTheyAreCombined)
+{
+    constexpr int ASK = 123, COMBINE = 124;
+    constexpr Point BUTTON{170, 300};
+    const auto choose = [&](int column) { ClickOn(CnltComposite, {290 + 42 * column, 50}); };
+    Receive(PairMessage(275, 4, 0));
+    choose(0);
+    choose(1);
+    ClickOn(CnltComposite, BUTTON);
+    Receive(CombineReport(GEM, "These make a gem."));
+    ClickOn(CnltCompositeReport, {210, 138});
+    Sent();
+
+    choose(2);
+    ClickOn(CnltComposite, BUTTON);
+    EXPECT_EQ(Asked(), (std::vector{ASK, 4})) << "a third material is asked about";
+    EXPECT_TRUE(IsPanelOpen(CnltComposite));
+
+    Receive(Inventory({{ITEMS[0].id, 3}, {ITEMS[2].id, 4}}));
+    ClickOn(CnltComposite, BUTTON);
+    EXPECT_EQ(Asked(), (std::vector{ASK, 4})) << "the second material's slot holds another item now";
+
+    ClickOn(CnltComposite, BUTTON);
+    EXPECT_EQ(Asked(), (std::vector{COMBINE, 4}));
+    EXPECT_FALSE(IsPanelOpen(CnltComposite));
+}
+
 TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
 {
     constexpr Point DOWN_ARROW{194, 153};

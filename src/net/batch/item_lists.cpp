@@ -88,7 +88,7 @@ void FitTradeToSlot(int slot, int count)
 // was chosen, not whatever comes into its slot.
 void ForgetChoicesOfSlot(int slot)
 {
-    g_abCompositeSelect[slot] = false;
+    ForgetMaterial(slot);
     FitTradeToSlot(slot, 0);
     if (g_bTargeting && g_byTargetingMode == TARGETING_ITEM && g_wTargetingSlot == slot)
         EndTargeting();

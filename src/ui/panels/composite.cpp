@@ -12,6 +12,7 @@
 #include "ui/ui_sprites.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -112,10 +113,21 @@ void TakeNextStep()
     }
 }
 
+// The report answered for the materials chosen when the button asked: other materials are asked about again before
+// they are combined.
+void AskAgain()
+{
+    g_iCompositeStep = COMPOSITE_ASK;
+}
+
 void ToggleMaterial(int slot)
 {
-    if (bool* chosen = EntryAt(g_abCompositeSelect, slot))
-        *chosen = !*chosen && !g_aInventory[slot].IsEmpty();
+    bool* chosen = EntryAt(g_abCompositeSelect, slot);
+    if (!chosen)
+        return;
+    const bool was = std::exchange(*chosen, !*chosen && !g_aInventory[slot].IsEmpty());
+    if (*chosen != was)
+        AskAgain();
 }
 
 } // namespace
@@ -129,6 +141,12 @@ void BeginComposite(int itemSlot, int value)
     g_aPanelState[CnltComposite].ResetScroll();
     OpenPanel(CnltComposite);
     ClosePanel(CnltItem);
+}
+
+void ForgetMaterial(int slot)
+{
+    if (bool* chosen = EntryAt(g_abCompositeSelect, slot); chosen && std::exchange(*chosen, false))
+        AskAgain();
 }
 
 void DrawCompositePanel(bool dimmed)
