@@ -101,7 +101,8 @@ void PanelState::ResetScroll(int rows, int visibleRows)
 
 void PanelState::ResetScroll()
 {
-    m_bThumbDrag = false;
+    // A thumb that the button holds stays in hand, so that the rest of the drag scrolls the new list rather than carry
+    // the panel off; the release lets it go.
     m_iThumb = 0;
     m_iFirstRow = 0;
 }
@@ -217,6 +218,7 @@ void CloseAllPanels()
             continue;
         TakeOffStack(id);
         g_aPanelState[id].m_iHover = NO_HOVER;
+        g_aPanelState[id].m_bThumbDrag = false;
         g_aPanelState[id].ResetScroll();
     }
     // As ClosePanel does: a press held on a panel that closed lets go, so that it never turns into a walk, and one held

@@ -78,7 +78,7 @@ struct PanelState
     // Back to the top of a list that now has that many rows.
     void ResetScroll(int rows, int visibleRows);
 
-    // Back to the top; the range stays.
+    // Back to the top; the range stays, and so does a thumb being dragged.
     void ResetScroll();
 
     // Both keep first row and thumb together and within their limits.

@@ -610,6 +610,41 @@ TEST_F(DealingsPanels, AFriendListOfTheSameLengthKeepsItsScroll)
     EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iRange, 2);
 }
 
+// A list that comes again while the player drags its thumb keeps the thumb in hand: the rest of the drag scrolls the
+// new list, and does not carry the panel off.
+TEST_F(DealingsPanels, AThumbHeldWhileItsListComesAgainStaysInHand)
+{
+    const struct
+    {
+        PanelId panel;
+        Bytes opens;
+        Point thumb;
+        Bytes again;
+    } CASES[] = {
+        {CnltPartyInfo, Join({FriendList(People(12)), Message(313)}), {194, 50}, FriendList(People(13))},
+        {CnltBuyMenu, BuyList(Goods(12)), {233, 35}, BuyList(Goods(14))},
+    };
+    for (const auto& [panel, opens, thumb, again] : CASES)
+    {
+        SCOPED_TRACE(panel);
+        Receive(opens);
+        if (panel == CnltPartyInfo)
+            ClickOn(CnltPartyInfo, {20, 50});
+        const Point origin = g_aPanelState[panel].Origin();
+        MoveMouse(At(panel, thumb));
+        Post({.type = MessageType::LeftDown, .pos = At(panel, thumb)});
+        RunFrames(1);
+        Receive(again);
+        for (int y = 10; y <= 40; y += 10)
+            MoveMouse(origin + thumb + Point{0, y});
+        Post({.type = MessageType::LeftUp, .pos = origin + thumb + Point{0, 40}});
+        RunFrames(1);
+        EXPECT_EQ(g_aPanelState[panel].Origin(), origin);
+        EXPECT_GT(g_aPanelState[panel].m_iFirstRow, 0);
+        CloseEverything();
+    }
+}
+
 // A friend removed from a scrolled list of eight leaves seven, which need no scroll bar: all of them are shown.
 TEST_F(DealingsPanels, AFriendRemovedFromAScrolledListLeavesTheRestInView)
 {
