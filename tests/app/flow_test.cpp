@@ -576,3 +576,23 @@ INSTANTIATE_TEST_SUITE_P(OfTheWorld, WaysOut,
                                          WayOut::MapChangeTimesOut, WayOut::MapChangeToAMissingZone));
 
 } // namespace
+
+// The wait for a new character has a Cancel that works for as long as the server has not answered; an answer that has
+// come wins over the button.
+TEST_F(Flow, TheWaitForANewCharacterCanBeCancelledUntilItIsAnswered)
+{
+    constexpr Point CANCEL{478, 514};
+    AskToCreate();
+    RunFrames(10);
+    Click(CANCEL);
+    EXPECT_EQ(g_iClientScreen, SCREEN_LOGIN_MESSAGE);
+    RunFrames();
+    EXPECT_FALSE(server.Client());
+
+    Press(Key::Enter);
+    AskToCreate();
+    Say(Message(35).U8(4, 2));
+    Click(CANCEL);
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_CREATE_MESSAGE, 160));
+}
