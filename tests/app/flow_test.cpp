@@ -595,4 +595,11 @@ TEST_F(Flow, TheWaitForANewCharacterCanBeCancelledUntilItIsAnswered)
     Click(CANCEL);
     RunFrames();
     EXPECT_TRUE(Shows(SCREEN_CREATE_MESSAGE, 160));
+
+    AskToCreate();
+    Say(Message(35).U8(4, 0));
+    Click(CANCEL);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT) << "the character was made";
+    EXPECT_TRUE(server.Client());
 }
