@@ -55,8 +55,20 @@ void DrawStatusIcon(Sprite2D& icon)
     icon.DrawAdditive();
 }
 
-// The state panel may have been moved: its box keeps its place on the panel.
 constexpr Point STATE_LINE_IME_BOX{158, 103};
+
+// The state panel may have been moved, even towards or beyond an edge of the picture: its box keeps its place on the
+// panel as far as the picture leaves room for the box and the candidates below it, so that the end of the composition,
+// where its cursor is, stays in sight.
+Point StateLineImeBoxPos()
+{
+    const Point at = g_aPanelState[CnltState].Origin() + STATE_LINE_IME_BOX;
+    const int bytes = std::max(g_bImeComposing ? g_szImeComposition.Length() : 0,
+                               g_bImeCandidatesOpen ? g_szImeCandidatePage.Length() : 0);
+    const int width = 2 * static_cast<int>(IME_CAP_WIDTH) + bytes * g_iUiCellWidth;
+    const int height = IME_CANDIDATE_OFFSET.y + static_cast<int>(IME_BOX_HEIGHT);
+    return {std::clamp(at.x, 0, std::max(0, PICTURE_WIDTH - width)), std::clamp(at.y, 0, PICTURE_HEIGHT - height)};
+}
 
 Point ImeBoxPos()
 {
@@ -65,7 +77,7 @@ Point ImeBoxPos()
     case TEXT_INPUT_ACCOUNT:
     case TEXT_INPUT_PASSWORD: return {33, 523};
     case TEXT_INPUT_CHAR_NAME: return {206, 396};
-    case TEXT_INPUT_STATE_FIELD: return g_aPanelState[CnltState].Origin() + STATE_LINE_IME_BOX;
+    case TEXT_INPUT_STATE_FIELD: return StateLineImeBoxPos();
     default: return {21, 407};
     }
 }

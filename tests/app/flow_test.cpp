@@ -383,6 +383,29 @@ TEST_F(Flow, AMapChangeLeavesTheLinesBeingTypedAsTheyWere)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_STATE_FIELD), title);
 }
 
+// A title that the player is typing when the way leads into another map is still the line that the keys type into
+// there: what follows goes into the title and Enter sets it, and nothing of it is said aloud in the chat.
+TEST_F(Flow, ATitleBeingTypedAtAMapChangeKeepsTheKeys)
+{
+    GoToWorld();
+    OpenPanel(CnltState);
+    Click(g_aPanelState[CnltState].Origin() + Point{50, 145});
+    Type(" of");
+    ChangeMapWithSilentServer();
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    Sent();
+
+    Type(" Sea");
+    Press(Key::Enter);
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].U32At(4), u32{sample::SET_TITLE});
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+    EXPECT_TRUE(GetTextInput(TEXT_INPUT_STATE_FIELD).ends_with(" of Sea"));
+}
+
 // The entry and the messages of the own values take in what lies within its limit and nothing beyond it; whatever they
 // took in, the way back after a map change takes as well.
 TEST_F(Flow, OwnValuesAtTheirLimitsOutlastAMapChange)
@@ -553,3 +576,30 @@ INSTANTIATE_TEST_SUITE_P(OfTheWorld, WaysOut,
                                          WayOut::MapChangeTimesOut, WayOut::MapChangeToAMissingZone));
 
 } // namespace
+
+// The wait for a new character has a Cancel that works for as long as the server has not answered; an answer that has
+// come wins over the button.
+TEST_F(Flow, TheWaitForANewCharacterCanBeCancelledUntilItIsAnswered)
+{
+    constexpr Point CANCEL{478, 514};
+    AskToCreate();
+    RunFrames(10);
+    Click(CANCEL);
+    EXPECT_EQ(g_iClientScreen, SCREEN_LOGIN_MESSAGE);
+    RunFrames();
+    EXPECT_FALSE(server.Client());
+
+    Press(Key::Enter);
+    AskToCreate();
+    Say(Message(35).U8(4, 2));
+    Click(CANCEL);
+    RunFrames();
+    EXPECT_TRUE(Shows(SCREEN_CREATE_MESSAGE, 160));
+
+    AskToCreate();
+    Say(Message(35).U8(4, 0));
+    Click(CANCEL);
+    RunFrames();
+    EXPECT_EQ(g_iClientScreen, SCREEN_CHAR_LIST_WAIT) << "the character was made";
+    EXPECT_TRUE(server.Client());
+}

@@ -565,6 +565,30 @@ TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
     EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Fenn ");
 }
 
+// A double click on a friend writes the whisper into the chat line only while the chat line has the keys, as the
+// friend and party buttons do: with the title or a trade's money being typed, what is typed next goes on where the
+// cursor is, and the chat line shows nothing that it would not send.
+TEST_F(DealingsPanels, AWhisperToAFriendWaitsForTheChatLineToHaveTheKeys)
+{
+    Receive(Join({FriendList(People(3)), Message(313)}));
+    g_aPanelState[CnltPartyInfo].m_iX = 260; // clear of the state panel and both halves of the trade
+    const Point ann = At(CnltPartyInfo, {100, 37});
+    ClickOn(CnltPartyInfo, {20, 50}); // the friends
+    OpenPanel(CnltState);
+    ClickOn(CnltState, {50, 145});
+    DoubleClick(ann);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+    Press(Key::Enter);
+
+    Receive(Message(323));
+    ASSERT_EQ(g_iActiveTextInput, TEXT_INPUT_TRADE_MONEY);
+    DoubleClick(ann);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "");
+    ClickOn(CnltTradeLeft, {215, 300});
+    DoubleClick(ann);
+    EXPECT_EQ(GetTextInput(TEXT_INPUT_CHAT), "/Ann ");
+}
+
 // A row takes the clicks from the top to the bottom of its selection bar, where its name is drawn, in either list.
 TEST_F(DealingsPanels, AFriendOrMemberRowTakesTheClicksWhereItIsDrawn)
 {

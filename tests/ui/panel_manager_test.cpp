@@ -1,3 +1,4 @@
+#include "app/input/ime.h"
 #include "app/input/text_input.h"
 #include "common/friends.h"
 #include "common/own_values.h"
@@ -269,6 +270,23 @@ TEST_F(Panels, TheInputMethodFollowsTheMovedStatePanel)
     g_aPanelState[CnltState].m_iY += 200;
     RunFrames();
     EXPECT_EQ(InputMethodArea(), atHome->MovedBy({300, 200}));
+}
+
+// A state panel moved to the right edge of the picture leaves the composition no room beside its title line: the box
+// then stands as far right as it can, so that the end of what is being composed, where its cursor is, stays in sight.
+TEST_F(Panels, TheInputMethodBesideAStatePanelAtTheEdgeStaysInThePicture)
+{
+    OpenPanel(CnltState);
+    Click(In(CnltState, {50, 145}));
+    g_aPanelState[CnltState].m_iX = PICTURE_WIDTH - 259;
+    g_bImeComposing = true;
+    const std::string twenty = Big5("一二三四五六七八九十一二三四五六七八九十");
+    g_szImeComposition = std::string_view(twenty);
+    RunFrames();
+    const std::optional<Rect> area = InputMethodArea();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->right, PICTURE_WIDTH - 1);
+    EXPECT_EQ(area->right - area->left + 1, 2 * 3 + 40 * 6) << "the whole composition is beside it";
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "ui/inventory_tabs.h"
 #include "ui/item_description.h"
 #include "ui/mouse.h"
+#include "ui/panel_manager.h"
 #include "ui/panels/player_info.h"
 #include "ui/raise_costs.h"
 #include "ui/targeting.h"
@@ -83,9 +84,13 @@ void EmptyLine(TextInput input, int limit)
     SetTextInputLimit(input, limit);
 }
 
+// The chat line has the keys, except that a title being typed goes on through a map change, as its text does, on the
+// state panel that stays open.
 void ActivateChatLine()
 {
-    SelectTextInput(TEXT_INPUT_CHAT);
+    const bool typingTitle = IsChangingMap() && g_iActiveTextInput == TEXT_INPUT_STATE_FIELD && IsPanelOpen(CnltState);
+    if (!typingTitle)
+        SelectTextInput(TEXT_INPUT_CHAT);
     g_bTextInputEnabled = true;
 }
 

@@ -94,9 +94,11 @@ void CancelCharListWait()
     GoToScreen(PHASE_LOGIN, SCREEN_LOGIN_MESSAGE);
 }
 
+// This wait holds REPLY_CREATE_PENDING until the server answers, and the answer "created" is REPLY_NONE: the button
+// acts only on the former, so that an answer that has come wins over it.
 void CancelCreateWait()
 {
-    if (IsCancelledInTime())
+    if (g_iReplyStatus == REPLY_CREATE_PENDING)
         CancelCharListWait();
 }
 

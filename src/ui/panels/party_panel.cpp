@@ -117,7 +117,9 @@ bool IsChatting()
     return g_iActiveTextInput == TEXT_INPUT_CHAT;
 }
 
-// The buttons send once however fast they are pressed again; a double click on a name whispers to the friend.
+// The buttons send once however fast they are pressed again; a double click on a name whispers to the friend. What is
+// written into the chat line is written only while it has the keys, so that it shows nothing that typing would not
+// follow.
 void ClickFriends(const PanelClick& click, bool doubleClick)
 {
     if (click.In(ButtonRect(BUTTON_1)))
@@ -141,7 +143,7 @@ void ClickFriends(const PanelClick& click, bool doubleClick)
     else
     {
         g_iSelectedFriend = LIST.Click(click, g_nFriends);
-        if (doubleClick && IsFriend(g_iSelectedFriend))
+        if (doubleClick && IsFriend(g_iSelectedFriend) && IsChatting())
             SetTextInput(TEXT_INPUT_CHAT, Format("/%s ", g_aFriend[g_iSelectedFriend].name));
     }
 }
