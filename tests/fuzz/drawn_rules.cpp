@@ -499,6 +499,25 @@ std::vector<Point> PlacesOfMissingRows(PanelId panel)
     return places;
 }
 
+// How many entries the list of the panel holds, for a list whose press selects.
+int ListedCount(PanelId panel)
+{
+    if (panel == CnltGuildInfo)
+        return g_Guild.memberCount;
+    if (panel == CnltPartyInfo)
+        return g_bFriendListMode ? g_nFriends : g_Party.memberCount;
+    return 0;
+}
+
+// An entry that the list holds but that drew nothing, such as a friend whose name is blank, has no place on the frame
+// to be compared with, so a press that reaches it where nothing is drawn is not judged. One that drew elsewhere is, and
+// so is one past the list's end.
+bool IsBlankListedEntry(const EntryReader& reader, const std::vector<DrawnEntryBox>& boxes, int entry)
+{
+    return reader.reach == Reach::Select && entry >= 0 && entry < ListedCount(reader.panel) &&
+           std::ranges::find(boxes, entry, &DrawnEntryBox::entry) == boxes.end();
+}
+
 void CheckNoEntryTaken(const EntryReader& reader)
 {
     for (const Point at : PlacesOfMissingRows(reader.panel))
@@ -509,7 +528,7 @@ void CheckNoEntryTaken(const EntryReader& reader)
             continue;
         const int before = reader.reach == Reach::Select ? SelectionOf(reader.panel) : NO_ENTRY;
         const int reached = ReachedEntry(reader, at);
-        if (reached != NO_ENTRY && reached != before)
+        if (reached != NO_ENTRY && reached != before && !IsBlankListedEntry(reader, boxes, reached))
             BreakRule(DRAWN_IS_PRESSED, Where(at) + " " + NameOf(reader.panel) + " drew no entry, and a press there " +
                                             "reaches entry " + std::to_string(reached));
     }
