@@ -205,6 +205,16 @@ bool TakesNothing(DrawnLayer layer)
     return layer == DrawnLayer::Shade || layer == DrawnLayer::Overlay;
 }
 
+// A panel takes presses within its rectangle alone, so what it draws beyond it, such as the end of a long text, is seen
+// through. The main bar and the chat area are not panels of the stack and are taken as drawn.
+bool IsBeyondItsPanel(const DrawnPart& part, Point at)
+{
+    if (part.layer != DrawnLayer::Panel || part.panel == CnltMain || part.panel == CnltChatLog)
+        return false;
+    const PanelRect& size = g_aPanelDefaultRect[part.panel];
+    return !Rect{0, 0, size.width, size.height}.MovedBy(g_aPanelState[part.panel].Origin()).Contains(at);
+}
+
 bool IsPanelOf(const DrawnPart& part, PanelId panel)
 {
     return part.layer == DrawnLayer::Panel && part.panel == panel;
@@ -556,7 +566,8 @@ DrawnPart DrawnAt(Point at)
     for (auto index = quads.rbegin(); index != quads.rend(); ++index)
     {
         const DrawnQuad& quad = g_aDrawnQuads[*index];
-        if (!TakesNothing(quad.part.layer) && quad.bounds.Contains(at) && !IsClearAt(quad, at))
+        if (!TakesNothing(quad.part.layer) && quad.bounds.Contains(at) && !IsBeyondItsPanel(quad.part, at) &&
+            !IsClearAt(quad, at))
             return quad.part;
     }
     return {};
