@@ -205,6 +205,16 @@ bool TakesNothing(DrawnLayer layer)
     return layer == DrawnLayer::Shade || layer == DrawnLayer::Overlay;
 }
 
+// A panel takes presses within its rectangle alone, so what it draws beyond it, such as the end of a long text, is seen
+// through. The main bar and the chat area are not panels of the stack and are taken as drawn.
+bool IsBeyondItsPanel(const DrawnPart& part, Point at)
+{
+    if (part.layer != DrawnLayer::Panel || part.panel == CnltMain || part.panel == CnltChatLog)
+        return false;
+    const PanelRect& size = g_aPanelDefaultRect[part.panel];
+    return !Rect{0, 0, size.width, size.height}.MovedBy(g_aPanelState[part.panel].Origin()).Contains(at);
+}
+
 bool IsPanelOf(const DrawnPart& part, PanelId panel)
 {
     return part.layer == DrawnLayer::Panel && part.panel == panel;
@@ -296,42 +306,6 @@ bool WorldTakesCursor()
     return g_iPickKind != PICK_NONE || g_bGroundPicked;
 }
 
-// Faults that these rules find and that are known, let pass so that the replays of the seeds stay clean until each is
-// mended. Each lets pass only what it names; false shows them all.
-constexpr bool LET_KNOWN_FAULTS_PASS = false;
-
-struct KnownFault
-{
-    std::string_view what;
-    bool (*lets)(const DrawnPart& drawn, PanelId reached);
-};
-
-constexpr KnownFault KNOWN_FAULTS[] = {
-    {"picking goes through the minimap",
-     [](const DrawnPart& drawn, PanelId reached) { return drawn.layer == DrawnLayer::MiniMap && reached == CnltNone; }},
-    {"the chat area takes presses beside and above its glass, where what lies beneath shows",
-     [](const DrawnPart& drawn, PanelId reached) { return reached == CnltChatLog && TakerOf(drawn) != CnltChatLog; }},
-    {"the combining panel takes presses below its bag, where it draws nothing",
-     [](const DrawnPart& drawn, PanelId reached)
-     { return reached == CnltComposite && !IsPanelOf(drawn, CnltComposite); }},
-};
-
-// The party panel takes its rows a pixel closer than it draws them, which shows first at their edges: they are
-// sampled at their centres only, and where it drew no row a press may reach any entry that it lists, only none past
-// its end.
-constexpr bool PARTY_ROWS_AT_CENTRES_ONLY = LET_KNOWN_FAULTS_PASS;
-
-bool IsListedOnPartyPanel(int entry)
-{
-    return entry >= 0 && entry < (g_bFriendListMode ? g_nFriends : g_Party.memberCount);
-}
-
-bool IsKnownFault(const DrawnPart& drawn, PanelId reached)
-{
-    return LET_KNOWN_FAULTS_PASS &&
-           std::ranges::any_of(KNOWN_FAULTS, [&](const KnownFault& fault) { return fault.lets(drawn, reached); });
-}
-
 // A disagreement that goes away within this many pixels, in any of the four directions, is a sprite's edge or rounded
 // corner against the edge of a rectangle that takes presses, and is not counted.
 constexpr int EDGE_PIXELS = 2;
@@ -352,12 +326,11 @@ void CheckPressAt(Point at, bool atCursor)
     const DrawnPart drawn = DrawnAt(at);
     const PanelId reached = HoverPanelAt(at);
     const auto notDrawn = [](Point near) { return HoverPanelAt(near) != TakerOf(DrawnAt(near)); };
-    if (!IsKnownFault(drawn, reached) && FailsAround(at, notDrawn))
+    if (FailsAround(at, notDrawn))
         BreakRule(DRAWN_IS_PRESSED,
                   Where(at) + " the frame drew " + NameOf(drawn) + " on top, and a press reaches " + NameOf(reached));
     const auto overInterface = [](Point near) { return DrawnAt(near).layer != DrawnLayer::World; };
-    if (atCursor && reached == CnltNone && !g_bTargeting && WorldTakesCursor() && !IsKnownFault(drawn, reached) &&
-        FailsAround(at, overInterface))
+    if (atCursor && reached == CnltNone && !g_bTargeting && WorldTakesCursor() && FailsAround(at, overInterface))
         BreakRule(DRAWN_IS_PRESSED,
                   Where(at) + " the frame drew " + NameOf(drawn) + " on top, and a press reaches the world beneath it");
 }
@@ -456,7 +429,7 @@ constexpr int FIRST_LINE_HEIGHT = 14;
 std::vector<Point> SamplesOfEntry(const EntryReader& reader, const DrawnEntryBox& box)
 {
     const Point start = Point{box.first.left, box.first.top} + FIRST_SAMPLE_OFFSET;
-    if (reader.reach == Reach::Hover || (PARTY_ROWS_AT_CENTRES_ONLY && reader.panel == CnltPartyInfo))
+    if (reader.reach == Reach::Hover)
         return {start};
     const int bottom = std::min(box.first.bottom, box.first.top + FIRST_LINE_HEIGHT - 1);
     return {start,
@@ -536,6 +509,25 @@ std::vector<Point> PlacesOfMissingRows(PanelId panel)
     return places;
 }
 
+// How many entries the list of the panel holds, for a list whose press selects.
+int ListedCount(PanelId panel)
+{
+    if (panel == CnltGuildInfo)
+        return g_Guild.memberCount;
+    if (panel == CnltPartyInfo)
+        return g_bFriendListMode ? g_nFriends : g_Party.memberCount;
+    return 0;
+}
+
+// An entry that the list holds but that drew nothing, such as a friend whose name is blank, has no place on the frame
+// to be compared with, so a press that reaches it where nothing is drawn is not judged. One that drew elsewhere is, and
+// so is one past the list's end.
+bool IsBlankListedEntry(const EntryReader& reader, const std::vector<DrawnEntryBox>& boxes, int entry)
+{
+    return reader.reach == Reach::Select && entry >= 0 && entry < ListedCount(reader.panel) &&
+           std::ranges::find(boxes, entry, &DrawnEntryBox::entry) == boxes.end();
+}
+
 void CheckNoEntryTaken(const EntryReader& reader)
 {
     for (const Point at : PlacesOfMissingRows(reader.panel))
@@ -546,9 +538,7 @@ void CheckNoEntryTaken(const EntryReader& reader)
             continue;
         const int before = reader.reach == Reach::Select ? SelectionOf(reader.panel) : NO_ENTRY;
         const int reached = ReachedEntry(reader, at);
-        if (PARTY_ROWS_AT_CENTRES_ONLY && reader.panel == CnltPartyInfo && IsListedOnPartyPanel(reached))
-            continue;
-        if (reached != NO_ENTRY && reached != before)
+        if (reached != NO_ENTRY && reached != before && !IsBlankListedEntry(reader, boxes, reached))
             BreakRule(DRAWN_IS_PRESSED, Where(at) + " " + NameOf(reader.panel) + " drew no entry, and a press there " +
                                             "reaches entry " + std::to_string(reached));
     }
@@ -576,7 +566,8 @@ DrawnPart DrawnAt(Point at)
     for (auto index = quads.rbegin(); index != quads.rend(); ++index)
     {
         const DrawnQuad& quad = g_aDrawnQuads[*index];
-        if (!TakesNothing(quad.part.layer) && quad.bounds.Contains(at) && !IsClearAt(quad, at))
+        if (!TakesNothing(quad.part.layer) && quad.bounds.Contains(at) && !IsBeyondItsPanel(quad.part, at) &&
+            !IsClearAt(quad, at))
             return quad.part;
     }
     return {};
@@ -631,12 +622,11 @@ void CheckHoverUnderCursor()
     const DrawnPart drawn = DrawnAt(at);
     // A hover that a press would also find is judged as the press is, edges and all.
     const auto notDrawn = [](Point near) { return HoverPanelAt(near) != TakerOf(DrawnAt(near)); };
-    if (g_iHoverPanel != TakerOf(drawn) && !IsKnownFault(drawn, g_iHoverPanel) &&
-        (g_iHoverPanel != HoverPanelAt(at) || FailsAround(at, notDrawn)))
+    if (g_iHoverPanel != TakerOf(drawn) && (g_iHoverPanel != HoverPanelAt(at) || FailsAround(at, notDrawn)))
         BreakRule(HOVER_UNDER_CURSOR, Where(at) + " the frame drew " + NameOf(drawn) + " under the cursor, and " +
                                           NameOf(g_iHoverPanel) + " is hovered");
     const auto overInterface = [](Point near) { return DrawnAt(near).layer != DrawnLayer::World; };
-    if (!g_bTargeting && g_iPickKind != PICK_NONE && !IsKnownFault(drawn, CnltNone) && FailsAround(at, overInterface))
+    if (!g_bTargeting && g_iPickKind != PICK_NONE && FailsAround(at, overInterface))
         BreakRule(HOVER_UNDER_CURSOR, Where(at) + " the frame drew " + NameOf(drawn) +
                                           " under the cursor, and the cursor names a thing in the world beneath it");
 }

@@ -63,6 +63,17 @@ TEST_F(DrawnRules, APressOnARowReachesTheRowDrawnThere)
                  "drawn is pressed: at .* CnltPartyInfo drew entry 0, and a press there reaches entry 1");
 }
 
+// A friend who is offline and has no name is listed as a blank row: a press there selects that friend, which is no
+// row taken where none is listed.
+TEST_F(DrawnRules, ABlankRowThatIsListedMayBePressed)
+{
+    ListFriends(3);
+    g_aFriend[2] = {.online = false};
+    OpenPanel(CnltPartyInfo);
+    client.RunFrames();
+    CheckPressesReachEntries(CnltPartyInfo);
+}
+
 TEST_F(DrawnRules, TheHoverAndTheCursorNameWhatIsDrawnUnderTheCursor)
 {
     OpenPanel(CnltItem);

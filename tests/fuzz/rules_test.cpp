@@ -51,6 +51,16 @@ TEST_F(Rules, ADialogWithNoButtonInReachLeavesNoWayOut)
     EXPECT_DEATH(CheckWayOutOfWorld(client), "rule broken: a way out: .*CnltEventMessage");
 }
 
+// Only the server ends a death, which holds the character from its message on: the batch's rule, which has no server,
+// sets it aside for the press and puts it back.
+TEST_F(Rules, ADeathIsSetAsideForTheWalkWithoutAServer)
+{
+    EnterWorld();
+    OwnActor()->m_bDead = true;
+    CheckWayOutOfWorld(client);
+    EXPECT_TRUE(OwnActor()->m_bDead);
+}
+
 // A silent server is given up in the character list's wait; under a phase that never runs it, the wait has no end.
 TEST_F(Rules, AWaitWhoseTimeOutNeverRunsDoesNotEnd)
 {

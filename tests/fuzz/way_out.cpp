@@ -143,7 +143,7 @@ std::string Describe()
 {
     std::string what = "screen " + std::to_string(g_iClientScreen) + ", open panels: " + OpenPanels();
     if (const Actor* own = OwnActor())
-        what += ", own action " + std::to_string(own->m_iAction);
+        what += ", own action " + std::to_string(own->m_iAction) + (own->m_bDead ? ", dead" : "");
     if (g_bTargeting)
         what += ", aiming";
     return what;
@@ -180,7 +180,8 @@ std::vector<Point> GroundPlaces()
     return places;
 }
 
-// The pose is put back as it was.
+// The pose is put back as it was. A death holds the character from its message on, before its pose plays, so the
+// death is set aside with the pose.
 class PoseSetAside
 {
 public:
@@ -190,12 +191,16 @@ public:
         {
             m_own = own;
             m_action = std::exchange(own->m_iAction, ACTION_STAND);
+            m_dead = std::exchange(own->m_bDead, false);
         }
     }
     ~PoseSetAside()
     {
         if (m_own)
+        {
             m_own->m_iAction = m_action;
+            m_own->m_bDead = m_dead;
+        }
     }
     PoseSetAside(const PoseSetAside&) = delete;
     PoseSetAside& operator=(const PoseSetAside&) = delete;
@@ -203,6 +208,7 @@ public:
 private:
     Actor* m_own = nullptr;
     int m_action = ACTION_STAND;
+    bool m_dead = false;
 };
 
 } // namespace
