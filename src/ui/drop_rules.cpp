@@ -85,13 +85,6 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
         g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
 }
 
-// A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
-// amount box asked, the server may have filled the one that was empty at the drop.
-PanelSlot WhereToPut(PanelSlot to)
-{
-    return to.panel == CnltItem && to.slot == NO_SLOT ? PanelSlot{CnltItem, FirstEmptySlot(CnltItem)} : to;
-}
-
 // The server sells what lies in a slot of the open own shop at the price that the player set for the goods there.
 bool IsOnSaleInOpenShop(PanelSlot place)
 {
@@ -103,6 +96,21 @@ bool IsOnSaleInOpenShop(PanelSlot place)
             return true;
     }
     return false;
+}
+
+// A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
+// amount box asked, the server may have filled the one that was empty at the drop. A slot that the open shop names,
+// whose goods are sold out, is passed over: what came there would be on sale at their price.
+PanelSlot WhereToPut(PanelSlot to)
+{
+    if (to.panel != CnltItem || to.slot != NO_SLOT)
+        return to;
+    for (int slot = 0; slot < INVENTORY_ROWS; ++slot)
+    {
+        if (g_aInventory[slot].IsEmpty() && !IsOnSaleInOpenShop({CnltItem, slot}))
+            return {CnltItem, slot};
+    }
+    return {CnltItem, NO_SLOT};
 }
 
 // So the goods laid out in an open shop stay where they are until it closes, and nothing else is put in their place.
