@@ -591,6 +591,44 @@ TEST_F(DealingsPanels, MaterialsChangedAfterTheReportAreAskedAboutBeforeTheyAreC
     EXPECT_FALSE(IsPanelOpen(CnltComposite));
 }
 
+// The combining panel works with the item that opened it, which the server names by its slot: once that item has left
+// the slot, by being used up or moved, the panel closes rather than combine with whatever comes there.
+TEST_F(DealingsPanels, CombiningEndsWhenTheItemThatOpenedItLeavesItsSlot)
+{
+    constexpr Point BUTTON{170, 300};
+    std::vector<Stack> bag = Goods(6);
+    bag[4] = {MORTAR, 1};
+    Receive(Inventory(bag));
+    const auto open = [&]
+    {
+        Receive(PairMessage(275, 4, 0));
+        ClickOn(CnltComposite, {290, 50});
+    };
+
+    open();
+    bag[0].count -= 1;
+    Receive(Inventory(bag));
+    EXPECT_TRUE(IsPanelOpen(CnltComposite)) << "a material's stack changed, the mortar did not";
+
+    const std::pair<Stack, std::string_view> changes[] = {
+        {{}, "the mortar used up or moved away"},
+        {{HERB, 2}, "other goods put where the mortar was"},
+    };
+    for (const auto& [now, what] : changes)
+    {
+        bag[4] = {MORTAR, 1};
+        Receive(Inventory(bag));
+        open();
+        bag[4] = now;
+        Receive(Inventory(bag));
+        EXPECT_FALSE(IsPanelOpen(CnltComposite)) << what;
+        Sent();
+        ClickOn(CnltComposite, BUTTON);
+        const std::vector<int> asked = Asked();
+        EXPECT_EQ(std::ranges::count_if(asked, [](int kind) { return kind == 123 || kind == 124; }), 0) << what;
+    }
+}
+
 TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)
 {
     constexpr Point DOWN_ARROW{194, 153};

@@ -142,7 +142,11 @@ bool OnInventory(ByteReader& body)
         if (!row)
             return false;
         const int slot = static_cast<int>(row - g_aInventory.data());
-        changed |= LosesItsGoods(*row, item);
+        const bool lost = LosesItsGoods(*row, item);
+        changed |= lost;
+        // Combining names the item that opened it by its slot: without it there, nothing is combined.
+        if (lost && slot == g_wCompositeItemSlot)
+            ClosePanel(CnltComposite);
         if (item.IsEmpty() || item.itemId != row->itemId)
             ForgetChoicesOfSlot(slot);
         else
