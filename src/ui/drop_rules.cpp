@@ -85,17 +85,9 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
         g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
 }
 
-// The server sells what lies in a slot of the open own shop at the price that the player set for the goods there.
 bool IsOnSaleInOpenShop(PanelSlot place)
 {
-    if (g_bOwnShop != OWN_SHOP_OPEN || place.panel != CnltItem)
-        return false;
-    for (int row = 0; row < OWN_SHOP_ROWS; ++row)
-    {
-        if (g_aiOwnShopSlot[row] == place.slot && g_aiOwnShopPrice[row] != 0)
-            return true;
-    }
-    return false;
+    return place.panel == CnltItem && IsBagSlotOnSale(place.slot);
 }
 
 // A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
@@ -221,6 +213,18 @@ void DropOnShortCut(PanelSlot from, int row)
 }
 
 } // namespace
+
+bool IsBagSlotOnSale(int slot)
+{
+    if (g_bOwnShop != OWN_SHOP_OPEN)
+        return false;
+    for (int row = 0; row < OWN_SHOP_ROWS; ++row)
+    {
+        if (g_aiOwnShopSlot[row] == slot && g_aiOwnShopPrice[row] != 0)
+            return true;
+    }
+    return false;
+}
 
 void CompleteDragDrop()
 {
