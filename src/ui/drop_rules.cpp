@@ -85,24 +85,24 @@ void MoveWithinTrade(PanelSlot from, PanelId to, int amount)
         g_awTradeOfferSlot[row] = g_awTradeInventorySlot[from.slot];
 }
 
-// A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
-// amount box asked, the server may have filled the one that was empty at the drop.
-PanelSlot WhereToPut(PanelSlot to)
-{
-    return to.panel == CnltItem && to.slot == NO_SLOT ? PanelSlot{CnltItem, FirstEmptySlot(CnltItem)} : to;
-}
-
-// The server sells what lies in a slot of the open own shop at the price that the player set for the goods there.
 bool IsOnSaleInOpenShop(PanelSlot place)
 {
-    if (g_bOwnShop != OWN_SHOP_OPEN || place.panel != CnltItem)
-        return false;
-    for (int row = 0; row < OWN_SHOP_ROWS; ++row)
+    return place.panel == CnltItem && IsBagSlotOnSale(place.slot);
+}
+
+// A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
+// amount box asked, the server may have filled the one that was empty at the drop. A slot that the open shop names,
+// whose goods are sold out, is passed over: what came there would be on sale at their price.
+PanelSlot WhereToPut(PanelSlot to)
+{
+    if (to.panel != CnltItem || to.slot != NO_SLOT)
+        return to;
+    for (int slot = 0; slot < INVENTORY_ROWS; ++slot)
     {
-        if (g_aiOwnShopSlot[row] == place.slot && g_aiOwnShopPrice[row] != 0)
-            return true;
+        if (g_aInventory[slot].IsEmpty() && !IsOnSaleInOpenShop({CnltItem, slot}))
+            return {CnltItem, slot};
     }
-    return false;
+    return {CnltItem, NO_SLOT};
 }
 
 // So the goods laid out in an open shop stay where they are until it closes, and nothing else is put in their place.
@@ -213,6 +213,18 @@ void DropOnShortCut(PanelSlot from, int row)
 }
 
 } // namespace
+
+bool IsBagSlotOnSale(int slot)
+{
+    if (g_bOwnShop != OWN_SHOP_OPEN)
+        return false;
+    for (int row = 0; row < OWN_SHOP_ROWS; ++row)
+    {
+        if (g_aiOwnShopSlot[row] == slot && g_aiOwnShopPrice[row] != 0)
+            return true;
+    }
+    return false;
+}
 
 void CompleteDragDrop()
 {

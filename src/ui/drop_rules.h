@@ -11,6 +11,10 @@ inline int g_iDropTargetSlot = 0;
 inline PanelId g_iMoveTargetPanel = CnltNone;
 
 void CompleteDragDrop();
+
+// The server sells what lies in a slot of the open own shop at the price that the player set for the goods there, so
+// those goods stay where they are until the shop closes.
+bool IsBagSlotOnSale(int slot);
 void ForgetPendingMove();
 
 // False when no move waits, or when the one that waits can no longer be made: its item has left its slot, its bank has

@@ -4,6 +4,7 @@
 #include "common/skills.h"
 #include "net/requests.h"
 #include "ui/chat.h"
+#include "ui/drop_rules.h"
 #include "ui/panel_manager.h"
 #include "ui/targeting.h"
 
@@ -121,10 +122,10 @@ void UseShortCutSlot(int row)
 
     if (const InventorySlot* item = ShortCutItem(*slot))
     {
-        if (item->type == ITEM_TYPE_AMMUNITION)
-            SendItemMove(CnltItem, slot->m_iNumber, CnltEQ, EQUIP_OFF_HAND, item->count);
-        else
+        if (item->type != ITEM_TYPE_AMMUNITION)
             UseInventoryItem(slot->m_iNumber);
+        else if (!IsBagSlotOnSale(slot->m_iNumber))
+            SendItemMove(CnltItem, slot->m_iNumber, CnltEQ, EQUIP_OFF_HAND, item->count);
     }
     else if (const SkillSlot* skill = ShortCutSkill(*slot))
     {

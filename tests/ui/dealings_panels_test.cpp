@@ -19,11 +19,13 @@
 #include "ui/layouts.h"
 #include "ui/panel_table.h"
 #include "ui/panels/player_info.h"
+#include "ui/short_cuts.h"
 #include "world/actors/actor.h"
 #include "world/zone/zone.h"
 
 #include <climits>
 #include <deque>
+#include <functional>
 
 using namespace sample;
 
@@ -288,9 +290,52 @@ TEST_F(DealingsPanels, ASellListClosesUnsoldWhenTheBagChangesUnderIt)
         << "what now lies where the first row's goods were is not sold";
 
     Receive(SellList(bag));
-    bag[1].count -= 1;
+    bag[1] = {};
     Receive(Inventory(bag));
-    EXPECT_FALSE(IsPanelOpen(CnltSellMenu)) << "a row would still offer the piece that was used";
+    EXPECT_FALSE(IsPanelOpen(CnltSellMenu)) << "a row would still offer the goods that were used up";
+}
+
+// What stays where it was is still the goods that the list names: a potion drunk from a stack, or something picked up
+// into an empty slot, leaves the list open with what the player chose in it.
+TEST_F(DealingsPanels, ASellListStaysOpenWhileItsGoodsStayInTheirPlaces)
+{
+    constexpr Point FIRST_ICON{30, 30};
+    constexpr Point LIST_OK{170, 300};
+    std::vector<Stack> bag = Goods(28);
+    bag[1] = {RED_POTION, 5};
+    bag.resize(30);
+    Receive(Inventory(bag));
+    AssignShortCutSlot(0, SHORT_CUT_ITEM, 1);
+
+    const std::pair<std::function<void()>, std::string_view> changes[] = {
+        {[&]
+         {
+             Press(Key::F1);
+             bag[1].count -= 1;
+         },
+         "a potion drunk with F1"},
+        {[&] {
+             bag[28] = {HERB, 1};
+         },
+         "an item picked up into an empty slot"},
+        {[&] { bag[0].count += 2; }, "more of the same goods onto their stack"},
+    };
+    for (const auto& [change, what] : changes)
+    {
+        Receive(SellList(bag));
+        ClickOn(CnltSellMenu, FIRST_ICON);
+        const int chosen = g_aShopRow[0].m_wQuantity;
+        change();
+        Receive(Inventory(bag));
+        EXPECT_TRUE(IsPanelOpen(CnltSellMenu)) << what;
+
+        Sent();
+        ClickOn(CnltSellMenu, LIST_OK);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << what;
+        EXPECT_EQ(sent[0].U16At(4), SHOP_SELL) << what;
+        EXPECT_EQ(sent[0].U16At(14), chosen) << what << ": the first row's goods, as chosen";
+    }
 }
 
 // What a list brings is held to what the spinners allow, and the total shown is that of the rows shown.
@@ -544,6 +589,44 @@ TEST_F(DealingsPanels, MaterialsChangedAfterTheReportAreAskedAboutBeforeTheyAreC
     ClickOn(CnltComposite, BUTTON);
     EXPECT_EQ(Asked(), (std::vector{COMBINE, 4}));
     EXPECT_FALSE(IsPanelOpen(CnltComposite));
+}
+
+// The combining panel works with the item that opened it, which the server names by its slot: once that item has left
+// the slot, by being used up or moved, the panel closes rather than combine with whatever comes there.
+TEST_F(DealingsPanels, CombiningEndsWhenTheItemThatOpenedItLeavesItsSlot)
+{
+    constexpr Point BUTTON{170, 300};
+    std::vector<Stack> bag = Goods(6);
+    bag[4] = {MORTAR, 1};
+    Receive(Inventory(bag));
+    const auto open = [&]
+    {
+        Receive(PairMessage(275, 4, 0));
+        ClickOn(CnltComposite, {290, 50});
+    };
+
+    open();
+    bag[0].count -= 1;
+    Receive(Inventory(bag));
+    EXPECT_TRUE(IsPanelOpen(CnltComposite)) << "a material's stack changed, the mortar did not";
+
+    const std::pair<Stack, std::string_view> changes[] = {
+        {{}, "the mortar used up or moved away"},
+        {{HERB, 2}, "other goods put where the mortar was"},
+    };
+    for (const auto& [now, what] : changes)
+    {
+        bag[4] = {MORTAR, 1};
+        Receive(Inventory(bag));
+        open();
+        bag[4] = now;
+        Receive(Inventory(bag));
+        EXPECT_FALSE(IsPanelOpen(CnltComposite)) << what;
+        Sent();
+        ClickOn(CnltComposite, BUTTON);
+        const std::vector<int> asked = Asked();
+        EXPECT_EQ(std::ranges::count_if(asked, [](int kind) { return kind == 123 || kind == 124; }), 0) << what;
+    }
 }
 
 TEST_F(DealingsPanels, TheFriendListScrollsFromEightRowsOnAndFillsTheChatLine)

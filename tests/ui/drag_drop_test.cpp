@@ -260,6 +260,25 @@ TEST_F(DragDrop, GoodsInAnOpenShopStayInTheirSlots)
     EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltItem, 9, 1)) << "what is not for sale moves as ever";
 }
 
+// Goods sold out of an open shop leave their slot empty but still named by the shop, which would show anything put
+// there as on sale at their price: what goes to no slot in particular goes to the first slot that is free of the shop.
+TEST_F(DragDrop, GoodsSoldOutOfAnOpenShopLeaveTheRestOfTheBagFree)
+{
+    Enter("/sell");
+    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
+    Enter("15");
+    Click(In(CnltPersonalSell, {170, 300}));
+    ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
+    OpenPanel(CnltEQ);
+    Receive(Inventory({{}}));
+    SentRequests();
+
+    Drag(In(CnltEQ, {90, 28}), BagCell(13));
+    EXPECT_EQ(SentRequests(), Move(CnltEQ, 0, CnltItem, 9, 1)) << "the helmet taken off";
+    Drag(BagCell(0), BagCell(13));
+    EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltItem, 9, 1)) << "an apple moved to an empty cell";
+}
+
 // A trade that starts or ends while the player types elsewhere takes the keys only from a line that it owns.
 TEST_F(DragDrop, ATradeThatStartsOrEndsLeavesTheKeysWithTheLineBeingTyped)
 {

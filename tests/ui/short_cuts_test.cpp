@@ -1,4 +1,5 @@
 #include "common/message_text.h"
+#include "common/shop.h"
 #include "interface_test.h"
 #include "ui/chat.h"
 #include "ui/short_cuts.h"
@@ -55,6 +56,29 @@ TEST_F(ShortCuts, EachKindOfRowIsUsedInItsOwnWay)
     EXPECT_EQ(SentRequests(), (Requests{{MOVE_ITEM, CnltItem, 4, CnltEQ, 9, 50}, SkillUse(0, 0xFFFF, FIRE_STORM, 0)}));
     EXPECT_EQ(ChatLineByAge(0).text, MessageText(106));
     EXPECT_EQ(g_byTargetingMode, TARGETING_ITEM);
+}
+
+// Goods laid out in the open own shop stay in their slots, whether dragged or put on by their short-cut key.
+TEST_F(ShortCuts, ArrowsOnSaleInTheOpenShopStayInTheBag)
+{
+    AssignShortCutSlot(0, SHORT_CUT_ITEM, 4);
+    Type("/sell");
+    Press(Key::Enter);
+    Click(BagTab(1));
+    Drag(BagCell(2), In(CnltPersonalSell, {100, 100}));
+    Type("15");
+    Press(Key::Enter);
+    Click(In(CnltPersonalSell, {170, 300}));
+    ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
+    SentRequests();
+
+    Press(Key::F1);
+    EXPECT_EQ(SentRequests(), Requests{});
+
+    Click(In(CnltPersonalSell, {215, 300}));
+    SentRequests();
+    Press(Key::F1);
+    EXPECT_EQ(SentRequests(), (Requests{{MOVE_ITEM, CnltItem, 4, CnltEQ, 9, 50}})) << "once the shop has closed";
 }
 
 TEST_F(ShortCuts, ASkillRowKeepsItsChosenLevelWhileTheSkillAllowsIt)

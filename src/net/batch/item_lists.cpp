@@ -102,11 +102,11 @@ void ForgetChoicesOfSlot(int slot)
     }
 }
 
-bool HoldsOtherGoods(const InventorySlot& held, const InventorySlot& sent)
+// The goods that a slot held are gone from it: taken away, used up or replaced. More or fewer of the same goods, or
+// goods coming into a slot that held none, leave what was there where it was.
+bool LosesItsGoods(const InventorySlot& held, const InventorySlot& sent)
 {
-    if (held.IsEmpty() || sent.IsEmpty())
-        return held.IsEmpty() != sent.IsEmpty();
-    return held.itemId != sent.itemId || held.count != sent.count;
+    return !held.IsEmpty() && (sent.IsEmpty() || held.itemId != sent.itemId);
 }
 
 } // namespace
@@ -142,7 +142,11 @@ bool OnInventory(ByteReader& body)
         if (!row)
             return false;
         const int slot = static_cast<int>(row - g_aInventory.data());
-        changed |= HoldsOtherGoods(*row, item);
+        const bool lost = LosesItsGoods(*row, item);
+        changed |= lost;
+        // Combining names the item that opened it by its slot: without it there, nothing is combined.
+        if (lost && slot == g_wCompositeItemSlot)
+            ClosePanel(CnltComposite);
         if (item.IsEmpty() || item.itemId != row->itemId)
             ForgetChoicesOfSlot(slot);
         else
@@ -153,7 +157,8 @@ bool OnInventory(ByteReader& body)
             *row = item;
     }
     // A merchant's sell list names its rows by their places in the bag as it was when the list came: once the goods
-    // there change, a row would sell what the player did not choose, so the list closes unsold.
+    // there are gone, a row would sell what the player did not choose, so the list closes unsold. The server sells no
+    // more than a slot holds, so a stack that has grown or shrunk still sells as chosen.
     if (changed)
         ClosePanel(CnltSellMenu);
     if (!list.moreFollows)
