@@ -206,6 +206,30 @@ TEST_F(PanelPlay, BuyingSellingBankingAndKeepingAShop)
     Hear(STALL_CLOSE);
 }
 
+// A potion drunk while the merchant's sell list is open leaves the list as it was, to sell what was chosen.
+TEST_F(PanelPlay, APotionDrunkWhileSellingLeavesTheSellListOpen)
+{
+    StartInWorld();
+    constexpr Sight SELL_BUTTON = Interface({264 + 150, 301 + 136}, {41, 17}, {150, 183 + 136});
+    TalkTo(MERCHANT_ID);
+    Click(SELL_BUTTON);
+    See(LIST_OK_BUTTON);
+    desktop.Click({36, 3 + 64});
+    desktop.Click({710, 520});
+    See(ITEM_PANEL);
+
+    desktop.Click(BagCell(0), 1, 2);
+    Hear(USE_ITEM);
+    // The server answers in order: once the description has come, so has the bag with one potion fewer.
+    desktop.Click(BagCell(1), 3);
+    Hear(DESCRIBE_ITEM);
+    See(OkButton({245 + 194, 310 + 128}));
+    WritePng("selling-after-a-potion", desktop.Picture());
+    desktop.Click({128, 10}); // the list comes to the front, no longer dimmed
+    Click(LIST_OK_BUTTON);
+    EXPECT_EQ(Hear(SHOP_SELL).U16At(18), 6) << "all the blue potions, as chosen";
+}
+
 // The server puts another item into the slot of the stack that is being carried to the bank: the carried icon goes,
 // the arrow comes back, and the release over the bank banks nothing.
 TEST_F(PanelPlay, AStackThatTheServerReplacesWhileCarriedIsNotBanked)
