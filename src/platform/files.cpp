@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <utility>
 
 namespace
@@ -242,6 +244,28 @@ std::optional<std::vector<u8>> LoadSystemFile(const fs::path& file, size_t maxBy
         return std::nullopt;
     bytes.resize(filled->size());
     return bytes;
+}
+
+FolderLock::FolderLock(const fs::path& folder, int waitMs)
+    : m_descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    constexpr auto STEP = std::chrono::milliseconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (m_descriptor >= 0 && !m_bHeld)
+    {
+        if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
+            m_bHeld = true;
+        else if (std::chrono::steady_clock::now() >= end)
+            break;
+        else
+            std::this_thread::sleep_for(STEP);
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
 }
 
 bool ReplaceSystemFile(const fs::path& file, std::string_view bytes, Durability durability, Privacy privacy)

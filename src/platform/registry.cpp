@@ -21,6 +21,9 @@ constexpr std::string_view RESERVED = "%[]\\\"";
 constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 constexpr size_t ESCAPE_SIZE = 3;
 
+// How long a save waits for another client's save of the file to end; one takes a few milliseconds.
+constexpr int SAVE_WAIT_MS = 2000;
+
 // Names a folder for the settings file in place of the user's. XDG_CONFIG_HOME could not serve for that: the
 // desktop's input method is looked for under it too.
 constexpr const char* SETTINGS_FOLDER_VARIABLE = "ORVANE_SETTINGS_DIR";
@@ -139,6 +142,15 @@ struct RegistryKey::File
     // since a settings file has many values and each change needs the text's every line.
     std::vector<SettingsChange> changes;
 
+    // Every change since the last save, in order, also those that the text holds already: a save makes them again on
+    // the file as it is then, since another client on the machine may have saved it after this one was read.
+    struct Edit
+    {
+        bool removesSection = false;
+        SettingsChange change;
+    };
+    std::vector<Edit> unsaved;
+
     // The text as the parser reads it, parsed again only when it is read after a change.
     CSimpleIniA ini;
     bool parsed = true;
@@ -164,6 +176,34 @@ struct RegistryKey::File
         SetSettingsValues(text, section, changes);
         changes.clear();
         parsed = false;
+    }
+
+    // The file as it is now, with this object's changes. False when the file can no longer be understood and cannot
+    // be set aside.
+    bool Renew(std::string_view section)
+    {
+        changes.clear();
+        text.clear();
+        parsed = false;
+        std::error_code error;
+        if (fs::exists(path, error) && !Load() && !KeepAside(path))
+            return replaceable = false;
+
+        std::vector<SettingsChange> run;
+        for (Edit& edit : unsaved)
+        {
+            if (!edit.removesSection)
+            {
+                run.push_back(edit.change);
+                continue;
+            }
+            if (!run.empty())
+                SetSettingsValues(text, section, std::exchange(run, {}));
+            DeleteSettingsSection(text, section);
+        }
+        if (!run.empty())
+            SetSettingsValues(text, section, run);
+        return true;
     }
 
     const CSimpleIniA& Parsed(std::string_view section)
@@ -219,6 +259,7 @@ bool RegistryKey::WriteRegistryString(std::string_view name, std::string_view te
     if (!IsSettingsKey(name))
         return false;
     m_file->changes.push_back({.key = std::string(name), .value = Escape(text)});
+    m_file->unsaved.push_back({.change = m_file->changes.back()});
     return true;
 }
 
@@ -227,6 +268,7 @@ void RegistryKey::DeleteRegistryKey()
     m_file->ApplyChanges(m_section);
     DeleteSettingsSection(m_file->text, m_section);
     m_file->parsed = false;
+    m_file->unsaved.push_back({.removesSection = true});
 }
 
 bool RegistryKey::Save() const
@@ -234,10 +276,14 @@ bool RegistryKey::Save() const
     if (m_file->path.empty() || !m_file->replaceable)
         return false;
 
-    m_file->ApplyChanges(m_section);
     std::error_code error;
     fs::create_directories(m_file->path.parent_path(), error);
-    return ReplaceSystemFile(m_file->path, m_file->text, Durability::Synced, Privacy::OwnerOnly);
+    const FolderLock lock(m_file->path.parent_path(), SAVE_WAIT_MS);
+    if (!lock.IsHeld() || !m_file->Renew(m_section) ||
+        !ReplaceSystemFile(m_file->path, m_file->text, Durability::Synced, Privacy::OwnerOnly))
+        return false;
+    m_file->unsaved.clear();
+    return true;
 }
 
 std::vector<std::string> TakeRegistryNotices()

@@ -35,7 +35,9 @@ public:
     void DeleteRegistryKey();
 
     // When it fails or is interrupted, the old file stays whole. Every line of the file that no change is about is
-    // written back as it was, also one that the parser skips.
+    // written back as it was, also one that the parser skips. The changes are made on the file as it is at the save,
+    // so that what another client on the machine saved since this key was made stays; the save waits a moment for
+    // one of theirs that is under way, and fails when it does not end.
     bool Save() const;
 
 private:

@@ -24,6 +24,25 @@ enum class Privacy
     OwnerOnly, // 0600
 };
 
+// While it lives, no save of another holder of a lock on the same folder runs: a save that reads a file, changes it and
+// replaces it holds one throughout, so that no other program's save comes between and is lost. It waits at most
+// waitMs for another holder to let go. A file system without locks lets every holder through.
+class FolderLock
+{
+public:
+    FolderLock(const std::filesystem::path& folder, int waitMs);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // False when the wait ran out, or the folder cannot be opened.
+    bool IsHeld() const { return m_bHeld; }
+
+private:
+    int m_descriptor = -1;
+    bool m_bHeld = false;
+};
+
 // Whatever happens, the file is afterwards either the old one or the whole new one. The new one is written beside it
 // as <file>.tmp, which a save that is killed leaves behind and the next save takes over. Fails while another save of
 // the same file is under way.

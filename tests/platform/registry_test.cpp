@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -235,6 +236,50 @@ TEST(Registry, ASaveThatBreaksOffLeavesTheOldFileWhole)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "old");
+}
+
+// Two clients on one machine share the file: each one's save must keep what the other has saved meanwhile.
+TEST(Registry, ClientsThatSaveAtTheSameTimeKeepEveryValueThatEachSaved)
+{
+    constexpr int CLIENTS = 4;
+    constexpr int SAVES = 30;
+    const TempFolder folder;
+    ASSERT_TRUE(SaveText({"Game"}, "shared"));
+
+    std::vector<pid_t> clients;
+    for (int client = 0; client < CLIENTS; ++client)
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            bool saved = true;
+            for (int save = 0; save < SAVES; ++save)
+            {
+                RegistryKey key({"Game", "Client" + std::to_string(client)});
+                key.WriteRegistryDword("Save" + std::to_string(save), save);
+                saved = key.Save() && saved;
+            }
+            _exit(saved ? 0 : 1);
+        }
+        clients.push_back(pid);
+    }
+    for (const pid_t pid : clients)
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+
+    int missing = 0;
+    for (int client = 0; client < CLIENTS; ++client)
+    {
+        const RegistryKey key({"Game", "Client" + std::to_string(client)});
+        for (int save = 0; save < SAVES; ++save)
+            missing += key.ReadRegistryDword("Save" + std::to_string(save)) != save;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(RegistryKey({"Game"}).ReadRegistryString("Text"), "shared");
 }
 
 TEST(Registry, TheClientsOwnVariableNamesTheSettingsFolderAndOtherwiseTheUsersIsUsed)
