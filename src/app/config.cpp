@@ -18,6 +18,7 @@
 #include "ui/short_cuts.h"
 
 #include <charconv>
+#include <utility>
 
 namespace
 {
@@ -31,6 +32,25 @@ constexpr int MAX_PORT = 0xFFFF;
 bool g_particlesChosen = true;
 
 bool g_bLoginSubmitted = false;
+
+// The stored options and last choices as this run read them. The exit writes only those that the player has changed
+// since, so that it keeps what another client on the machine saved meanwhile.
+struct StoredChoices
+{
+    int fog = 1;
+    int particles = 1;
+    int lowPerformance = 1;
+    int characterNumber = 0;
+    int serverNumber = 0;
+    int miniMapMode = DEFAULT_MINI_MAP_MODE;
+};
+StoredChoices g_stored;
+
+void WriteIfChanged(RegistryKey& key, std::string_view name, int value, int& asRead)
+{
+    if (value != std::exchange(asRead, value))
+        key.WriteRegistryDword(name, value);
+}
 
 Profile OpenServerProfile()
 {
@@ -56,6 +76,9 @@ void LoadOptions()
     g_particlesChosen = ReadSwitch(key, "EnableParticle", true);
     g_bEnableParticle = g_particlesChosen && !g_bEnableLowPerformance;
     g_bEnableWave = ReadSwitch(key, "EnableWave", true) && !g_bEnableLowPerformance;
+    g_stored.fog = g_bEnableFog;
+    g_stored.particles = g_particlesChosen;
+    g_stored.lowPerformance = g_bEnableLowPerformance;
 }
 
 // The value's leading decimal digits, when they make a number in 1..65535.
@@ -178,6 +201,9 @@ void LoadLoginSettings()
     g_iCharacterNumber = key.ReadRegistryDword("CharacterNumber", 0, CHARACTER_SLOT_COUNT - 1).value_or(0);
     g_iServerNumber = key.ReadRegistryDword("ServerNumber", 0, MAX_SERVER_RECORDS - 1).value_or(0);
     g_iRaidaMapMode = key.ReadRegistryDword("RaidaMapMode", 0, MINI_MAP_MODE_COUNT - 1).value_or(DEFAULT_MINI_MAP_MODE);
+    g_stored.characterNumber = g_iCharacterNumber;
+    g_stored.serverNumber = g_iServerNumber;
+    g_stored.miniMapMode = g_iRaidaMapMode;
 }
 
 void SaveLoginSettings()
@@ -188,12 +214,12 @@ void SaveLoginSettings()
     RegistryKey key = OpenGameKey();
     key.WriteRegistryDword("KeepLoginID", g_bKeepLoginId);
     key.WriteRegistryString("User", g_szAccount);
-    key.WriteRegistryDword("CharacterNumber", g_iCharacterNumber);
-    key.WriteRegistryDword("ServerNumber", g_iServerNumber);
-    key.WriteRegistryDword("RaidaMapMode", g_iRaidaMapMode);
-    key.WriteRegistryDword("EnableFog", g_bEnableFog);
-    key.WriteRegistryDword("EnableParticle", g_particlesChosen);
-    key.WriteRegistryDword("EnableLowPerformance", g_bEnableLowPerformance);
+    WriteIfChanged(key, "CharacterNumber", g_iCharacterNumber, g_stored.characterNumber);
+    WriteIfChanged(key, "ServerNumber", g_iServerNumber, g_stored.serverNumber);
+    WriteIfChanged(key, "RaidaMapMode", g_iRaidaMapMode, g_stored.miniMapMode);
+    WriteIfChanged(key, "EnableFog", g_bEnableFog, g_stored.fog);
+    WriteIfChanged(key, "EnableParticle", g_particlesChosen, g_stored.particles);
+    WriteIfChanged(key, "EnableLowPerformance", g_bEnableLowPerformance, g_stored.lowPerformance);
     key.Save();
 }
 

@@ -48,7 +48,9 @@ void SetParticlesByChoice(bool enabled);
 
 void LoadLoginSettings();
 
-// At the exit. Does nothing in a run in which no login was submitted and no login ID is remembered. The login ID saved
+// At the exit. Does nothing in a run in which no login was submitted and no login ID is remembered. Of the options and
+// the last choices it writes those that differ from what was read, so that another client's choices saved meanwhile
+// stay where this run made none. The login ID saved
 // is the one submitted, which the dialog forgets when it is not to be kept; never the account field, which letters
 // typed on the screens after the dialog still reach.
 void SaveLoginSettings();

@@ -161,3 +161,23 @@ TEST_F(Settings, LettersTypedAfterTheLoginDoNotChangeTheLoginIdToKeep)
     EXPECT_TRUE(g_bKeepLoginId);
     EXPECT_EQ(GetTextInput(TEXT_INPUT_ACCOUNT), sample::ACCOUNT);
 }
+
+// Another client on the machine quits first and saves what its player chose. This one's exit keeps those choices where
+// its own player made none, and saves those that its player made.
+TEST_F(Settings, TheExitKeepsWhatAnotherClientSavedMeanwhileUnlessThisPlayerChoseOtherwise)
+{
+    GoToWorld();
+    PressWithCtrl(KeyOf('M'));
+    ASSERT_EQ(g_iRaidaMapMode, 3);
+
+    RegistryKey other = OpenGameKey();
+    other.WriteRegistryDword("EnableFog", 0);
+    other.WriteRegistryDword("EnableParticle", 0);
+    other.WriteRegistryDword("RaidaMapMode", 1);
+    ASSERT_TRUE(other.Save());
+
+    QuitAndStartAgain();
+    EXPECT_FALSE(g_bEnableFog);
+    EXPECT_EQ(OpenGameKey().ReadRegistryDword("EnableParticle"), 0);
+    EXPECT_EQ(g_iRaidaMapMode, 3);
+}
