@@ -23,6 +23,16 @@ constexpr ScrollDefault SCROLL_DEFAULTS[] = {
 // A saved position may lie off the screen, but not so far that sums with it overflow.
 constexpr int POSITION_LIMIT = 1'000'000;
 
+// Each panel's place and open state as last read or saved. A save writes only what has changed since, so that it keeps
+// what another client on the machine saved meanwhile.
+struct StoredPanel
+{
+    int x = 0;
+    int y = 0;
+    bool open = false;
+};
+std::array<StoredPanel, PANEL_COUNT> g_aStoredPanel;
+
 FixedText<32> EntryName(int id, std::string_view suffix)
 {
     return Format<32>("%s%s", g_aPanelInfo[id].name, suffix);
@@ -59,7 +69,11 @@ void LoadPanelLayout()
 
     const RegistryKey key = OpenGameKey();
     for (int id = 0; id < PANEL_COUNT; ++id)
+    {
         LoadPanel(key, id);
+        const PanelState& panel = g_aPanelState[id];
+        g_aStoredPanel[id] = {.x = panel.m_iX, .y = panel.m_iY, .open = panel.m_bOpen};
+    }
 
     for (const auto& [id, track, range] : SCROLL_DEFAULTS)
     {
@@ -74,10 +88,15 @@ void SavePanelLayout()
     for (int id = 0; id < PANEL_COUNT; ++id)
     {
         const PanelState& panel = g_aPanelState[id];
-        key.WriteRegistryDword(EntryName(id, "X"), panel.m_iX);
-        key.WriteRegistryDword(EntryName(id, "Y"), panel.m_iY);
-        if (g_abPanelSaveOpen[id])
-            key.WriteRegistryDword(EntryName(id, "Open"), panel.m_bOpen);
+        StoredPanel& stored = g_aStoredPanel[id];
+        // The place goes whole: half of it beside the other half of another client's would put the panel elsewhere.
+        if (panel.m_iX != stored.x || panel.m_iY != stored.y)
+        {
+            key.WriteRegistryDword(EntryName(id, "X"), stored.x = panel.m_iX);
+            key.WriteRegistryDword(EntryName(id, "Y"), stored.y = panel.m_iY);
+        }
+        if (g_abPanelSaveOpen[id] && panel.m_bOpen != stored.open)
+            key.WriteRegistryDword(EntryName(id, "Open"), stored.open = panel.m_bOpen);
     }
     key.Save();
 }

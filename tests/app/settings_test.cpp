@@ -181,3 +181,20 @@ TEST_F(Settings, TheExitKeepsWhatAnotherClientSavedMeanwhileUnlessThisPlayerChos
     EXPECT_EQ(OpenGameKey().ReadRegistryDword("EnableParticle"), 0);
     EXPECT_EQ(g_iRaidaMapMode, 3);
 }
+
+// The same for the panels: the places that another client saved stay, where this player moved nothing.
+TEST_F(Settings, LeavingTheWorldKeepsThePanelPlacesThatAnotherClientSavedMeanwhile)
+{
+    GoToWorld();
+    PressWithCtrl(KeyOf('K'));
+    ASSERT_TRUE(IsPanelOpen(CnltSkill));
+
+    RegistryKey other = OpenGameKey();
+    other.WriteRegistryDword("CnltItemX", 100);
+    other.WriteRegistryDword("CnltItemY", 120);
+    ASSERT_TRUE(other.Save());
+
+    QuitAndStartAgain();
+    EXPECT_EQ(g_aPanelState[CnltItem].Origin(), (Point{100, 120}));
+    EXPECT_TRUE(g_aPanelState[CnltSkill].m_bOpen);
+}
