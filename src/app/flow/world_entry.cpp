@@ -207,6 +207,7 @@ void ResetWorldView()
     if (Actor* own = OwnActor())
         PutOnGround(*own);
     PlaceZonePoints();
+    LocatePartyMembers();
 }
 
 void RestorePanels()
