@@ -1,3 +1,4 @@
+#include "app/flow/flow.h"
 #include "common/friends.h"
 #include "common/guild.h"
 #include "common/npc_event.h"
@@ -6,9 +7,11 @@
 #include "common/shop.h"
 #include "common/skills.h"
 #include "common/trade.h"
+#include "sample/server/visit.h"
 #include "support/client_test.h"
 #include "ui/item_description.h"
 #include "ui/panel_manager.h"
+#include "ui/ui_sprites.h"
 #include "world/actors/actor.h"
 #include "world/zone/zone.h"
 
@@ -132,6 +135,35 @@ TEST_F(ListMessages, OnlyPartyMembersOnlineInThisZoneAreOnTheMinimap)
     Receive(Message(310, 368));
     EXPECT_FALSE(g_Party.inParty || points[2].shown);
     EXPECT_EQ(g_iSelectedPartyMember, -1);
+}
+
+// Through a portal the minimap shows the party as the same list shows it when it comes again in the new zone: the
+// member left behind is gone from it, the one who waits there is on it, each where the new map puts them.
+TEST_F(ListMessages, AfterAMapChangeTheMinimapShowsThePartyOfTheNewZone)
+{
+    const auto miniMap = []
+    {
+        const std::vector<u32> picture = Picture();
+        const Rect area = g_pMiniMapSprite->Covered();
+        std::vector<u32> pixels;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x)
+                pixels.push_back(picture[y * PICTURE_WIDTH + x]);
+        return pixels;
+    };
+    const std::vector<Figure> others{{.id = 20, .name = "Ann", .at = {200, 100}},
+                                     {.id = 21, .name = "Bo", .at = {500, 480}}};
+    const Bytes party = PartyList(server.characters[0], others, g_iZone, 0).U16(32 + 2 * 28 + 22, ZoneNumber(1));
+    Receive(party);
+    Receive(ChangeMap(ZoneNumber(1)));
+    ASSERT_GT(RunUntilScreen(SCREEN_IN_WORLD), 0);
+    RunUntil([] { return g_iFadeLevel == 0; });
+    const std::vector<u32> shown = miniMap();
+    SavePicture("party-after-map-change");
+
+    Receive(party);
+    RunFrames();
+    EXPECT_EQ(shown, miniMap());
 }
 
 TEST_F(ListMessages, MemberCountsAreHeldToTheirTablesAndScrollToTheirEnds)

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "sample/content/npc_texts.h"
+#include "sample/server/visit.h"
 #include "ui/chat.h"
 #include "world/actors/actor.h"
 
@@ -160,6 +161,38 @@ TEST_F(ChatInWorld, ANoticeKeepsItsShapeInTheBoxAndInTheLog)
     EXPECT_GT(lit({left, top + 13, left + 5 * 6 + 2, top + 26}), 0) << "its second row";
     EXPECT_GT(lit({39 + 60 * 6 + 2, 554, 39 + 65 * 6 + 2, 567}), 0) << "the end of the log's newest row";
     EXPECT_EQ(lit({0, 530, 448, 553}), 0) << "the log's rows above";
+}
+
+// The zone that is entered shows no box of a notice that was cut short, and a press where it was reaches the world.
+TEST_F(ChatInWorld, ANoticeCutShortByAMapChangeLeavesNoEmptyBoxBehind)
+{
+    constexpr Point WHERE_IT_WAS{400, 75};
+    // The box is dark over the meadow's grass, its sparks and its ring.
+    const auto dark = []
+    {
+        const std::vector<u32> picture = Picture();
+        int count = 0;
+        for (int y = Truncate(g_fNoticeTop) - 5; y <= Truncate(g_fNoticeBottom) + 5; ++y)
+            for (int x = Truncate(g_fNoticeLeft) - 5; x <= Truncate(g_fNoticeRight) + 5; ++x)
+                count += std::ranges::all_of(std::array{16, 8, 0}, [&](int shift)
+                                             { return (picture[y * PICTURE_WIDTH + x] >> shift & 0xFF) < 0x50; });
+        return count;
+    };
+    Receive(Chat(4, 0, "The gate closes at dusk."));
+    RunFrames();
+    Receive(ChangeMap(ZoneNumber(1)));
+    ASSERT_GT(RunUntilScreen(SCREEN_IN_WORLD), 0);
+    RunUntil([] { return g_iFadeLevel == 0; });
+    RunFrames();
+    SavePicture("notice-after-map-change");
+    EXPECT_EQ(dark(), 0);
+    MoveMouse(WHERE_IT_WAS);
+    EXPECT_EQ(g_iHoverPanel, CnltNone);
+
+    MoveMouse(OPEN_GROUND);
+    Receive(Chat(4, 0, "The temple opens at dawn."));
+    RunFrames();
+    EXPECT_GT(dark(), 1000) << "a notice of this zone";
 }
 
 // A line of a balloon holds as many bytes as its width: the box is no taller than the text drawn in it.

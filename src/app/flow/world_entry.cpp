@@ -126,7 +126,9 @@ void ResetInteraction()
     ResetShops();
     ResetTrade();
     ClearComposite();
+    // A notice ends with its text, or its box would stay on, empty, and take the presses there.
     g_szNoticeText.Clear();
+    g_nNoticeTicks = 0;
     g_szPartyInviter.Clear();
     g_szPtBattleInviter.Clear();
     g_szGuildInviter.Clear();
@@ -143,7 +145,6 @@ void ResetCharacter()
     ForgetParkedActor();
     ResetInteraction();
     SetChatVisibleRows(MIN_CHAT_ROWS);
-    g_nNoticeTicks = 0;
     ClearOwnValues();
     ClearSkills();
     ClearItems();
@@ -206,6 +207,7 @@ void ResetWorldView()
     if (Actor* own = OwnActor())
         PutOnGround(*own);
     PlaceZonePoints();
+    LocatePartyMembers();
 }
 
 void RestorePanels()

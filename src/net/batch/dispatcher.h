@@ -15,3 +15,7 @@ bool DispatchGameServerMessages(GameBatch batch);
 // A map change keeps the own actor aside for as many re-entries as the server sends. Call this once the world is
 // entered, and when a first load begins.
 void ForgetParkedActor();
+
+// Puts the party members who are in the current zone on its minimap. Each party message does, and so must the entry
+// into a zone, whose minimap is another.
+void LocatePartyMembers();

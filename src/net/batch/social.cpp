@@ -4,6 +4,7 @@
 #include "common/message_text.h"
 #include "common/party.h"
 #include "common/trade.h"
+#include "net/batch/dispatcher.h"
 #include "net/batch/fields.h"
 #include "net/batch/handlers.h"
 #include "ui/chat.h"
@@ -86,22 +87,6 @@ PartyMember ReadPartyMember(ByteReader& body)
     return member;
 }
 
-// The members in this zone get a point on the minimap and, when in view, an HP bar.
-void LocatePartyMembers()
-{
-    g_Party.mapPoints = {};
-    for (int row = 0; row < MAX_PARTY_MEMBERS; ++row)
-    {
-        const PartyMember& member = g_Party.members[row];
-        if (!member.used || !member.online || member.zone != g_iZone)
-            continue;
-        const Vec2 point = MiniMapPosition(member.x, member.y);
-        g_Party.mapPoints[row] = {.shown = true, .x = point.x, .y = point.y};
-        if (Actor* actor = FindActor(member.actorId))
-            actor->m_bMarkedByMe = true;
-    }
-}
-
 FriendEntry ReadFriend(ByteReader& body)
 {
     return {.online = body.U8() != 0,
@@ -122,6 +107,22 @@ GuildMember ReadGuildMember(ByteReader& body)
 }
 
 } // namespace
+
+// The members in this zone get a point on the minimap and, when in view, an HP bar.
+void LocatePartyMembers()
+{
+    g_Party.mapPoints = {};
+    for (int row = 0; row < MAX_PARTY_MEMBERS; ++row)
+    {
+        const PartyMember& member = g_Party.members[row];
+        if (!member.used || !member.online || member.zone != g_iZone)
+            continue;
+        const Vec2 point = MiniMapPosition(member.x, member.y);
+        g_Party.mapPoints[row] = {.shown = true, .x = point.x, .y = point.y};
+        if (Actor* actor = FindActor(member.actorId))
+            actor->m_bMarkedByMe = true;
+    }
+}
 
 bool OnPartyInfo(ByteReader& body)
 {
