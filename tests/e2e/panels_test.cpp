@@ -341,15 +341,31 @@ TEST_F(PanelPlay, TwoInvitationsAtOnceEachNameTheirOwnInviter)
     StartInWorld();
     constexpr Point INVITATION{418, 292};
 
+    // Where the two lines of the invitation on top, which name the inviter, are lit: the letters are light on the dark
+    // back, through which a little of the world shows.
+    const auto invitationText = [&]
+    {
+        const std::vector<u32> picture = desktop.Picture();
+        std::vector<bool> lit;
+        for (int y = INVITATION.y + 18; y < INVITATION.y + 48; ++y)
+            for (int x = INVITATION.x + 20; x < INVITATION.x + 240; ++x)
+                lit.push_back((picture[y * PICTURE_WIDTH + x] & 0xFF) > 0xA0);
+        return lit;
+    };
+
     AskTheGuide(1, 0);
     See(OkButton(INVITATION + Point{149, 128}));
+    AwaitNewFrame();
+    const std::vector<bool> fromMira = invitationText();
     AskTheGuide(1, 3);
     AwaitNewFrame();
     WritePng("battle-invitation-over-a-party-invitation", desktop.Picture());
+    EXPECT_NE(invitationText(), fromMira) << "Grusk's invitation to a party battle is on top";
     Click(Interface({577, 98}, {41, 21}, INVITATION + Point{194, 128}));
     EXPECT_EQ(Hear(BATTLE_ANSWER).U16At(10), 0);
     AwaitNewFrame();
     WritePng("party-invitation-left-beneath", desktop.Picture());
+    EXPECT_EQ(invitationText(), fromMira) << "the party invitation beneath still names Mira";
     Click(OkButton(INVITATION + Point{149, 128}));
     EXPECT_EQ(Hear(PARTY_ANSWER).U16At(10), 1);
 }
