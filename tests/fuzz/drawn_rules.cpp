@@ -528,6 +528,22 @@ bool IsBlankListedEntry(const EntryReader& reader, const std::vector<DrawnEntryB
            std::ranges::find(boxes, entry, &DrawnEntryBox::entry) == boxes.end();
 }
 
+// A cell of a grid whose icon shows nothing, since the data has no picture for it, still holds its item and draws its
+// count: a move over the rest of the cell names that item. Whether each cell is reached where it drew is judged over
+// the entries.
+constexpr int ICON_SIZE = 32;
+
+bool IsInCellOfDrawnEntry(const EntryReader& reader, const std::vector<DrawnEntryBox>& boxes, int entry, Point at)
+{
+    if (reader.reach != Reach::Hover)
+        return false;
+    const auto box = std::ranges::find(boxes, entry, &DrawnEntryBox::entry);
+    if (box == boxes.end())
+        return false;
+    const Rect& drew = box->bounds;
+    return Rect{drew.right - ICON_SIZE, drew.bottom - ICON_SIZE, drew.right, drew.bottom}.Contains(at);
+}
+
 void CheckNoEntryTaken(const EntryReader& reader)
 {
     for (const Point at : PlacesOfMissingRows(reader.panel))
@@ -538,7 +554,8 @@ void CheckNoEntryTaken(const EntryReader& reader)
             continue;
         const int before = reader.reach == Reach::Select ? SelectionOf(reader.panel) : NO_ENTRY;
         const int reached = ReachedEntry(reader, at);
-        if (reached != NO_ENTRY && reached != before && !IsBlankListedEntry(reader, boxes, reached))
+        if (reached != NO_ENTRY && reached != before && !IsBlankListedEntry(reader, boxes, reached) &&
+            !IsInCellOfDrawnEntry(reader, boxes, reached, at))
             BreakRule(DRAWN_IS_PRESSED, Where(at) + " " + NameOf(reader.panel) + " drew no entry, and a press there " +
                                             "reaches entry " + std::to_string(reached));
     }

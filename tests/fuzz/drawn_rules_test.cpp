@@ -1,9 +1,12 @@
 // The rules that compare what a frame drew with what the mouse meets there hold on a world as it is entered, and break,
 // named, on a state in which the two part: here, one changed after the frame was drawn.
 #include "common/friends.h"
+#include "common/items.h"
 #include "fuzz/drawn_rules.h"
 #include "fuzz/panel_visit.h"
 #include "fuzz/targets.h"
+#include "ui/inventory_tabs.h"
+#include "ui/ui_sprites.h"
 #include "world/picking.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,19 @@ TEST_F(DrawnRules, ABlankRowThatIsListedMayBePressed)
     OpenPanel(CnltPartyInfo);
     client.RunFrames();
     CheckPressesReachEntries(CnltPartyInfo);
+}
+
+// An item whose icon the data lacks shows only its count, in the corner of its cell: the rest of the cell, the bag's
+// centre among it, still names that item, and no cell is taken where none is drawn.
+TEST_F(DrawnRules, AnItemWithoutAPictureIsReachedInItsCell)
+{
+    for (int slot = 0; slot < 8; ++slot)
+        g_aInventory[slot] = {.itemId = 1, .icon = 1, .type = ITEM_TYPE_CONSUMABLE_FIRST, .count = 2};
+    g_aInventory[7].icon = ITEM_ICON_COUNT;
+    BuildInventoryTabLists();
+    OpenPanel(CnltItem);
+    client.RunFrames();
+    CheckPressesReachEntries(CnltItem);
 }
 
 TEST_F(DrawnRules, TheHoverAndTheCursorNameWhatIsDrawnUnderTheCursor)
