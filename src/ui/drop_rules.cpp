@@ -90,6 +90,14 @@ bool IsOnSaleInOpenShop(PanelSlot place)
     return place.panel == CnltItem && IsBagSlotOnSale(place.slot);
 }
 
+// A row of the trade's copy of the bag stands for the slot that it came from; what an offer takes from it, the trade
+// hands over.
+bool IsOfferedFromSale(PanelSlot from, PanelId to)
+{
+    const u16* slot = from.panel == CnltTradeRight ? EntryAt(g_awTradeInventorySlot, from.slot) : nullptr;
+    return to == CnltTradeLeft && slot && IsBagSlotOnSale(*slot);
+}
+
 // A drop on no particular cell of the bag goes to its first empty slot, looked up when the move is made: while the
 // amount box asked, the server may have filled the one that was empty at the drop. A slot that the open shop names,
 // whose goods are sold out, is passed over: what came there would be on sale at their price.
@@ -105,11 +113,12 @@ PanelSlot WhereToPut(PanelSlot to)
     return {CnltItem, NO_SLOT};
 }
 
-// So the goods laid out in an open shop stay where they are until it closes, and nothing else is put in their place.
-// A bank's goods come to the bag wherever the server puts them.
+// So the goods laid out in an open shop stay where they are until it closes, nor go into a trade, and nothing else is
+// put in their place. A bank's goods come to the bag wherever the server puts them.
 bool MovesGoodsOnSale(PanelSlot from, PanelSlot to)
 {
-    return IsOnSaleInOpenShop(from) || (from.panel != CnltBank && IsOnSaleInOpenShop(WhereToPut(to)));
+    return IsOnSaleInOpenShop(from) || IsOfferedFromSale(from, to.panel) ||
+           (from.panel != CnltBank && IsOnSaleInOpenShop(WhereToPut(to)));
 }
 
 // Only the trade lists and the shop's prices change here; for all else the server answers with new lists.

@@ -300,6 +300,9 @@ void ResetMouseState()
 {
     ResetHeldButton();
     g_bRightHeld = false;
+    // A release that came while no world was shown reached none of these.
     g_bChatThumbDrag = false;
+    for (PanelState& panel : g_aPanelState)
+        panel.m_bThumbDrag = false;
     g_iHoverPanel = g_iGrabbedPanel = CnltNone;
 }

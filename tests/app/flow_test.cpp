@@ -406,6 +406,35 @@ TEST_F(Flow, ATitleBeingTypedAtAMapChangeKeepsTheKeys)
     EXPECT_TRUE(GetTextInput(TEXT_INPUT_STATE_FIELD).ends_with(" of Sea"));
 }
 
+// A thumb held when the way leads into another map, and let go while the map loads, is held no more there: the panel
+// is moved by its frame again, and a press on it does not pull the list and the pointer along.
+TEST_F(Flow, AThumbLetGoDuringAMapChangeIsHeldNoMore)
+{
+    GoToWorld();
+    std::vector<sample::Figure> friends;
+    for (int i = 0; i < 12; ++i)
+        friends.push_back({.id = 100 + i, .name = "Ann"});
+    Receive(Join({sample::FriendList(friends), Message(313)}));
+    ASSERT_TRUE(IsPanelOpen(CnltPartyInfo));
+    Click(g_aPanelState[CnltPartyInfo].Origin() + Point{20, 50}); // the friends' tab
+    const Point thumb = g_aPanelState[CnltPartyInfo].Origin() + Point{194, 50};
+    MoveMouse(thumb);
+    Post({.type = MessageType::LeftDown, .pos = thumb});
+    RunFrames(1);
+    ASSERT_TRUE(g_aPanelState[CnltPartyInfo].m_bThumbDrag);
+    ChangeMapWithSilentServer();
+    Post({.type = MessageType::LeftUp, .pos = thumb});
+    Receive(sample::ReenterWorld(g_iZone, sample::StartPoint(1)));
+    RunFrames();
+    ASSERT_EQ(g_iClientScreen, SCREEN_IN_WORLD);
+    ASSERT_TRUE(IsPanelOpen(CnltPartyInfo));
+
+    const Point origin = g_aPanelState[CnltPartyInfo].Origin();
+    Drag(origin + Point{100, 6}, origin + Point{50, 56});
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].Origin(), (origin + Point{-50, 50}));
+    EXPECT_EQ(g_aPanelState[CnltPartyInfo].m_iFirstRow, 0) << "the list stays where it was";
+}
+
 // The entry and the messages of the own values take in what lies within its limit and nothing beyond it; whatever they
 // took in, the way back after a map change takes as well.
 TEST_F(Flow, OwnValuesAtTheirLimitsOutlastAMapChange)

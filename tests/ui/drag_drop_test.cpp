@@ -279,6 +279,31 @@ TEST_F(DragDrop, GoodsSoldOutOfAnOpenShopLeaveTheRestOfTheBagFree)
     EXPECT_EQ(SentRequests(), Move(CnltItem, 1, CnltItem, 9, 1)) << "an apple moved to an empty cell";
 }
 
+// A trade would hand over the goods laid out in the open shop as well: they stay out of its offer, and the rest of the
+// bag goes into it as ever.
+TEST_F(DragDrop, GoodsInAnOpenShopStayOutOfATrade)
+{
+    Enter("/sell");
+    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
+    Enter("15");
+    Click(In(CnltPersonalSell, {170, 300}));
+    ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
+    Receive(Message(START_TRADE));
+    const Point offer = In(CnltTradeLeft, {40, 200});
+
+    Drag(In(CnltTradeRight, {40, 50}), offer);
+    g_bCtrlDown = true;
+    Drag(In(CnltTradeRight, {40, 50}), offer);
+    g_bCtrlDown = false;
+    EXPECT_FALSE(IsPanelOpen(CnltAskDragAmount));
+    EXPECT_TRUE(g_aTradeOffer[0].IsEmpty());
+    EXPECT_EQ(g_aTradeInventory[0].count, 20);
+
+    Drag(In(CnltTradeRight, {80, 50}), offer);
+    EXPECT_EQ(g_aTradeOffer[0].count, 1) << "what is not for sale is offered as ever";
+    EXPECT_EQ(g_awTradeOfferSlot[0], 1);
+}
+
 // A trade that starts or ends while the player types elsewhere takes the keys only from a line that it owns.
 TEST_F(DragDrop, ATradeThatStartsOrEndsLeavesTheKeysWithTheLineBeingTyped)
 {
