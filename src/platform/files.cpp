@@ -249,6 +249,8 @@ std::optional<std::vector<u8>> LoadSystemFile(const fs::path& file, size_t maxBy
 FolderLock::FolderLock(const fs::path& folder, int waitMs)
     : m_descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
+    // A folder that cannot be opened cannot be locked either, by anyone: the save goes ahead as without locks.
+    m_bHeld = m_descriptor < 0;
     constexpr auto STEP = std::chrono::milliseconds(5);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (m_descriptor >= 0 && !m_bHeld)

@@ -26,7 +26,8 @@ enum class Privacy
 
 // While it lives, no save of another holder of a lock on the same folder runs: a save that reads a file, changes it and
 // replaces it holds one throughout, so that no other program's save comes between and is lost. It waits at most
-// waitMs for another holder to let go. A file system without locks lets every holder through.
+// waitMs for another holder to let go. A file system without locks, or a folder that cannot be opened, lets every
+// holder through.
 class FolderLock
 {
 public:
@@ -35,7 +36,7 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False when the wait ran out, or the folder cannot be opened.
+    // False when the wait ran out.
     bool IsHeld() const { return m_bHeld; }
 
 private:
