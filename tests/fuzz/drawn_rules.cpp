@@ -171,12 +171,19 @@ void IndexQuads()
     g_nGridQuads = g_aDrawnQuads.size();
 }
 
-// The pixels whose centres the quad covers.
+// The pixels whose centres the quad covers. A sprite placed from a fuzzed file may lie anywhere: an edge far beyond the
+// picture is as good as one a picture's width beyond it, and a quad with a corner that is no number covers nothing.
 Rect CoveredPixels(const SpriteQuad& quad)
 {
+    static constexpr float EDGE_LIMIT = 2.0f * PICTURE_WIDTH;
+    const auto isNumber = [](const SpriteVertex& vertex)
+    { return !std::isnan(vertex.pos.x) && !std::isnan(vertex.pos.y); };
+    if (!std::ranges::all_of(quad, isNumber))
+        return {0, 0, -1, -1};
     const auto [left, right] = std::minmax({quad[0].pos.x, quad[1].pos.x, quad[2].pos.x, quad[3].pos.x});
     const auto [top, bottom] = std::minmax({quad[0].pos.y, quad[1].pos.y, quad[2].pos.y, quad[3].pos.y});
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const auto first = [](float edge)
+    { return static_cast<int>(std::ceil(std::clamp(edge, -EDGE_LIMIT, EDGE_LIMIT) - 0.5f)); };
     return {first(left), first(top), first(right) - 1, first(bottom) - 1};
 }
 
