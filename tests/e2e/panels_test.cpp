@@ -299,9 +299,22 @@ TEST_F(PanelPlay, TheStoreAnswersTheMerchantWhoOpenedIt)
     StartInWorld();
     constexpr Sight BUY_BUTTON = Interface({264 + 102, 301 + 136}, {45, 17}, {102, 183 + 136});
 
+    // Over the guide, the cursor offers to talk until the store holds the world, and then no more.
+    const auto awaitCursorOverGuide = [&](const Sight& cursor)
+    {
+        Await(
+            [&]
+            {
+                const Point guide = OnScreen(Where(GUIDE_ID), 3);
+                desktop.MoveMouse(guide);
+                return Shows(cursor.MovedBy(guide));
+            });
+    };
+    awaitCursorOverGuide(SPEECH);
     TalkTo(MERCHANT_ID);
     See(BUY_BUTTON);
-    ClickInWorld(Where(GUIDE_ID), 3, SPEECH);
+    awaitCursorOverGuide(ARROW);
+    desktop.Xdotool({"click", "1"});
     AwaitNewFrame();
     WritePng("store-and-the-guide-clicked", desktop.Picture());
     desktop.Click(BUY_BUTTON.Middle()); // where it is, whether or not something has come over it

@@ -12,6 +12,7 @@
 #include "ui/panels/panels.h"
 #include "ui/targeting.h"
 #include "ui/ui_sprites.h"
+#include "ui/world_clicks.h"
 #include "world/picking.h"
 
 namespace
@@ -40,6 +41,9 @@ CursorShape ChooseCursor()
     if (g_bTargeting)
         return g_byChosenLevel > 0 ? CursorShape{FIRST_LEVEL_CELL + g_byChosenLevel - 1, CELL_CENTRE}
                                    : CURSOR_TARGETING;
+    // While a dialogue holds the world, or the own character may not act, a press on what lies beneath does nothing.
+    if (!MayActOnWorld())
+        return CURSOR_NORMAL;
     switch (g_iPickKind)
     {
     case PICK_GROUND_ITEM: return IsLeftHeld() ? CURSOR_GRAB : CURSOR_PICK_UP;

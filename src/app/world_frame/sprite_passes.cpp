@@ -4,6 +4,7 @@
 #include "render/particle_system.h"
 #include "render/render_device.h"
 #include "ui/ui_sprites.h"
+#include "ui/world_clicks.h"
 #include "world/actors/cast_markers.h"
 #include "world/actors/figure.h"
 #include "world/effects/projectiles.h"
@@ -62,7 +63,9 @@ void DrawGroundMarks()
     state.alphaBlend = true;
     state.lighting = false;
     BindTexture(g_iExtEffectTexture);
-    if (g_iPickKind == PICK_NONE && g_bGroundPicked)
+    // The mark shows where a press would walk: nowhere while a dialogue holds the world or the own character may not
+    // act.
+    if (g_iPickKind == PICK_NONE && g_bGroundPicked && MayActOnWorld())
         g_pDevice->DrawQuad(g_aGroundCursorQuad);
 
     state.depthTest = false;
