@@ -87,4 +87,15 @@ TEST_F(Rules, ACastThatNoResultEndsOutlastsItsTime)
     EXPECT_DEATH(CheckOwnCastEnds(client), "rule broken: every wait ends: the own cast");
 }
 
+// A cast's time counts in tenths of a second: one of 25 seconds that the client ends by itself, when no result has come
+// two seconds after it, is within its time.
+TEST_F(Rules, ALongCastIsGivenItsWholeTime)
+{
+    EnterWorld();
+    client.Receive(BeginsCast(OWN_ID, PICK_SELF, OWN_ID, FUZZ_HOME, 0, 1, 250));
+    ASSERT_EQ(OwnActor()->m_iAction, ACTION_CAST);
+    CheckOwnCastEnds(client);
+    EXPECT_NE(OwnActor()->m_iAction, ACTION_CAST);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "fuzz/waits_end.h"
 
+#include "common/client_state.h"
 #include "fuzz/rules.h"
 #include "net/connection.h"
 #include "world/actors/actor.h"
@@ -36,7 +37,6 @@ constexpr u32 CAST_GRACE_MS = 5000;
 // Time runs on in so many frames at most, none shorter than a quarter of a second.
 constexpr u32 CAST_STEPS = 40;
 constexpr u32 SHORTEST_CAST_STEP_MS = 250;
-constexpr u32 MS_PER_CAST_UNIT = 10;
 
 const Wait* WaitOf(int screen)
 {
@@ -84,7 +84,7 @@ void CheckOwnCastEnds(TestClient& client)
         return;
     const Actor& own = *OwnActor();
     const float unitsLeft = std::max(0.0f, own.m_fCastTotal - own.m_fCastElapsed);
-    const u32 boundMs = static_cast<u32>(unitsLeft) * MS_PER_CAST_UNIT + CAST_GRACE_MS;
+    const u32 boundMs = static_cast<u32>(unitsLeft / TIME_UNITS_PER_MS) + CAST_GRACE_MS;
     const u32 stepMs = std::max(SHORTEST_CAST_STEP_MS, boundMs / CAST_STEPS);
     for (u32 ms = 0; ms <= boundMs && client.IsRunning(); ms += stepMs)
     {
