@@ -401,17 +401,6 @@ int& SelectionOf(PanelId panel)
     return g_bFriendListMode ? g_iSelectedFriend : g_iSelectedPartyMember;
 }
 
-// The panel alone, as the frame's top panel draws it.
-void DrawAlone(PanelId panel)
-{
-    BeginDrawnFrame();
-    BeginScreenDrawing();
-    g_pDevice->state.stage[0].UsePointFilter();
-    BindTexture(g_iInterFaceTexture);
-    g_aPanelInfo[panel].draw(false);
-    g_pDevice->Present();
-}
-
 int ReachedEntry(const EntryReader& reader, Point at)
 {
     if (reader.reach == Reach::Hover)
@@ -423,7 +412,7 @@ int ReachedEntry(const EntryReader& reader, Point at)
     BringPanelToTop(reader.panel);
     const int selected = SelectionOf(reader.panel);
     if (IsPanelOpen(reader.panel))
-        DrawAlone(reader.panel);
+        DrawPanel(reader.panel);
     return selected;
 }
 

@@ -105,17 +105,6 @@ void ScrollToEnd(PanelId panel, int notchesAway)
     Send({.type = MessageType::MouseWheel, .wheelDelta = notchesAway * WHEEL_NOTCH});
 }
 
-// Drawn where its rows are shown, so that each row's contents are read, and checked against presses there.
-void DrawPanel(PanelId panel)
-{
-    BeginDrawnFrame();
-    BeginScreenDrawing();
-    g_pDevice->state.stage[0].UsePointFilter();
-    BindTexture(g_iInterFaceTexture);
-    g_aPanelInfo[panel].draw(false);
-    g_pDevice->Present();
-}
-
 // The interface alone: the world's draw lists belong to the last frame, not to this state.
 void DrawInterface()
 {
@@ -155,6 +144,16 @@ void VisitPanel(const Visit& visit)
 }
 
 } // namespace
+
+void DrawPanel(PanelId panel)
+{
+    BeginDrawnFrame();
+    BeginScreenDrawing();
+    g_pDevice->state.stage[0].UsePointFilter();
+    BindTexture(g_iInterFaceTexture);
+    g_aPanelInfo[panel].draw(false);
+    g_pDevice->Present();
+}
 
 void MoveMouseTo(Point at)
 {

@@ -10,7 +10,18 @@ namespace
 {
 
 using namespace sample;
-using DragDrop = InterfaceTest;
+class DragDrop : public InterfaceTest
+{
+protected:
+    // The first item of the bag laid out at 15 apiece, and the shop opened.
+    void OpenShopSellingTheFirstItem()
+    {
+        Enter("/sell");
+        Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
+        Enter("15");
+        Click(In(CnltPersonalSell, {170, 300}));
+    }
+};
 
 constexpr int START_TRADE = 323;
 constexpr int END_TRADE = 324;
@@ -239,10 +250,7 @@ TEST_F(DragDrop, TheOwnShopTakesARowPerStackAndAsksItsPrice)
 // while the shop is open those goods stay where they are, and nothing else is put in their place.
 TEST_F(DragDrop, GoodsInAnOpenShopStayInTheirSlots)
 {
-    Enter("/sell");
-    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
-    Enter("15");
-    Click(In(CnltPersonalSell, {170, 300}));
+    OpenShopSellingTheFirstItem();
     ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
     OpenPanel(CnltEQ);
     SentRequests();
@@ -264,10 +272,7 @@ TEST_F(DragDrop, GoodsInAnOpenShopStayInTheirSlots)
 // there as on sale at their price: what goes to no slot in particular goes to the first slot that is free of the shop.
 TEST_F(DragDrop, GoodsSoldOutOfAnOpenShopLeaveTheRestOfTheBagFree)
 {
-    Enter("/sell");
-    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
-    Enter("15");
-    Click(In(CnltPersonalSell, {170, 300}));
+    OpenShopSellingTheFirstItem();
     ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
     OpenPanel(CnltEQ);
     Receive(Inventory({{}}));
@@ -283,10 +288,7 @@ TEST_F(DragDrop, GoodsSoldOutOfAnOpenShopLeaveTheRestOfTheBagFree)
 // bag goes into it as ever.
 TEST_F(DragDrop, GoodsInAnOpenShopStayOutOfATrade)
 {
-    Enter("/sell");
-    Drag(BagCell(0), In(CnltPersonalSell, {100, 100}));
-    Enter("15");
-    Click(In(CnltPersonalSell, {170, 300}));
+    OpenShopSellingTheFirstItem();
     ASSERT_EQ(g_bOwnShop, OWN_SHOP_OPEN);
     Receive(Message(START_TRADE));
     const Point offer = In(CnltTradeLeft, {40, 200});
